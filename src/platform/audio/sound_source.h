@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/audio/sound.h"
+#include "platform/scene/component.h"
+
+/// Plays sounds from its object, in real time. It falls silent when it stops being live, and can't play until it is.
+class SoundSource : public Component {
+public:
+    Sound clip;
+    bool loop = false;
+    bool mute = false;
+    float volume = 1;
+    float pitch = 1;
+    bool play_on_enable = false;
+    bool positional = false;   ///< heard from its place, by the main camera or else the first perspective one
+    float full_distance = 10;  ///< positional: it fades beyond this
+
+    /// Plays `clip` from its start, after `delay` seconds.
+    void play(float delay = 0);
+    /// Plays a sound on top of whatever is playing.
+    void play_once(const Sound& sound, float loudness = 1);
+    void stop();
+    /// Counted in frames, so the answer is the same with or without a sound device.
+    bool is_playing() const;
+};

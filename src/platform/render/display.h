@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "platform/math.h"
+
+/// The window and its graphics context.
+namespace display {
+
+/// Opens a window of that size. Throws std::runtime_error, with a line for the player, if that can't be done.
+void open(const std::string& title, Vec2 size);
+/// Opens a context with no window, as large as screen::window_size. Throws likewise.
+void open_hidden();
+bool is_open();
+void close();
+
+/// Does nothing without a window.
+void set_full_screen(bool on);
+/// Tells `screen` the window's present size.
+void refresh_size();
+
+/// Draws the scene through every live camera, then the overlay, and shows it.
+void draw();
+/// Waits until all that was drawn is finished.
+void finish();
+/// Draws, and writes the picture as a PNG. False if the file can't be written.
+bool save_screenshot(const std::string& file);
+
+}  // namespace display

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/list.h"
+#include "platform/render/drawable.h"
+#include "platform/render/picture.h"
+
+/// An unlit ribbon through some points, turned to the camera.
+class Line : public Drawable {
+public:
+    List<Vec3> points;
+    bool in_world = false;  ///< otherwise the points are in the object's own space
+    float start_width = 0.05f;
+    float end_width = 0.05f;
+    Picture picture;
+    Blend blend = Blend::alpha;
+
+    Bounds local_bounds() const override;
+};
+
+/// A ribbon that its object leaves behind, thinning and fading with age. It starts afresh when enabled.
+class Trail : public Drawable {
+public:
+    float life = 0.3f;
+    float width = 0.05f;
+    Blend blend = Blend::alpha;
+
+    Bounds local_bounds() const override;
+};

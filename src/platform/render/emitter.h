@@ -1,11 +1,21 @@
 #pragma once
 
+#include "platform/random.h"
 #include "platform/render/drawable.h"
 #include "platform/render/picture.h"
 
 /// Particles that face the camera, thrown in a cone about the object's forward.
 class Emitter : public Drawable {
 public:
+    struct Particle {
+        Vec3 position{};
+        Vec3 velocity{};
+        float age = 0;
+        float life = 1;
+        float angle = 0;
+        float spin = 0;
+    };
+
     Picture picture;  ///< with none, a soft dot
     Blend blend = Blend::alpha;
     int burst = 0;       ///< thrown at once on play
@@ -31,6 +41,27 @@ public:
     void stop();
 
     Bounds local_bounds() const override;
+    Kind kind() const override { return Kind::emitter; }
+
+    /// For the engine: in the object's own space if they follow it, otherwise in the world.
+    const std::vector<Particle>& particles() const { return particles_; }
+    static void step_all(float delta);
+
+private:
+    /// A play begins at the end of its frame, when whoever asked for it has placed and tuned the emitter.
+    enum class State { idle, just_enabled, starting, playing };
+
+    void on_enable() override;
+    void on_disable() override;
+    void step(float delta);
+    int due_in(float delta);
+    void throw_one();
+
+    std::vector<Particle> particles_;
+    Random random_{serial()};
+    State state_ = State::idle;
+    float played_ = 0;
+    float owed_ = 0;
 };
 
 /// For the engine: moves particles and trails on by one frame.

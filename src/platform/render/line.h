@@ -15,14 +15,32 @@ public:
     Blend blend = Blend::alpha;
 
     Bounds local_bounds() const override;
+    Kind kind() const override { return Kind::line; }
 };
 
 /// A ribbon that its object leaves behind, thinning and fading with age. It starts afresh when enabled.
 class Trail : public Drawable {
 public:
+    struct Mark {
+        Vec3 position{};
+        float age = 0;
+    };
+
     float life = 0.3f;
     float width = 0.05f;
     Blend blend = Blend::alpha;
 
     Bounds local_bounds() const override;
+    Kind kind() const override { return Kind::trail; }
+
+    /// For the engine: where it has been in the world, oldest first.
+    const std::vector<Mark>& marks() const { return marks_; }
+    static void step_all(float delta);
+
+private:
+    void on_enable() override;
+    void on_disable() override;
+    void step(float delta);
+
+    std::vector<Mark> marks_;
 };

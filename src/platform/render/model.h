@@ -20,4 +20,5 @@ public:
     bool fixed = false;
 
     Bounds local_bounds() const override;
+    Kind kind() const override { return Kind::model; }
 };

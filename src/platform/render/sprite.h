@@ -15,4 +15,5 @@ public:
     bool faces_camera = false;
 
     Bounds local_bounds() const override;
+    Kind kind() const override { return Kind::sprite; }
 };

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/render/drawable.h"
+
+struct TextLayout;
 
 enum class Font { title, body, bold };
 enum class Align { left, centre, right };
@@ -23,4 +26,10 @@ public:
     bool shadow = false;             ///< a dark edge, for text over the world
 
     Bounds local_bounds() const override;
+    Kind kind() const override { return Kind::text; }
+    /// For the engine: where its letters stand.
+    const TextLayout& layout() const;
+
+private:
+    mutable std::shared_ptr<const TextLayout> layout_;
 };

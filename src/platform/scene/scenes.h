@@ -14,6 +14,8 @@ bool exists(std::string_view name);
 void load(std::string_view name);
 /// As load, but the current scene runs on for one more frame.
 void load_in_background(std::string_view name);
+/// The first load that the scene `from` asks for opens `to` instead.
+void divert_load_from(std::string from, std::string to);
 /// The loaded scene's name.
 const std::string& current();
 

@@ -1,0 +1,10 @@
+#include "content/content.h"
+
+#include "content/scenes/start_up.h"
+#include "platform/scene/scenes.h"
+
+void register_content() {
+    scenes::add(first_scene, build_splash_scene);
+    scenes::add("Premenu", build_premenu_scene);
+    scenes::add("Loading", build_loading_scene);
+}

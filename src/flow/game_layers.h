@@ -1,0 +1,18 @@
+#pragma once
+
+/// What the layers mean in this game.
+namespace layer {
+
+constexpr int world = 0;
+constexpr int interface = 5;
+constexpr int followed_bullet = 8;
+/// Passed by the shots fired at hostages.
+constexpr int hostage_shield = 9;
+/// Unusable cover points and blocking volumes: passed by taps and by the player's shots.
+constexpr int blocked = 11;
+/// Usable cover points and enemy tracers: passed by all shots.
+constexpr int markers = 14;
+/// Passed by the beam tracer's ray.
+constexpr int beam_clear = 15;
+
+}  // namespace layer

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/places/place.h"
+#include "platform/scene/object.h"
+#include "platform/scene/template.h"
+
+class Instantiateplayers;
+class Leveltarget;
+
+/// The pose in which the player takes cover.
+enum class Side { left, right };
+
+/// What a plan is written with: a layout's scenery, the player's course, the enemies and the opening flight.
+///
+/// Spots are in the plan's own space. The course runs along +z from about (0, 0), and the enemies face back along it.
+/// Put decks and buildings first: whatever comes later stands on them.
+class Mission {
+public:
+    /// Where the plan's (0, 0) lies in the world, far from the HUD's colliders.
+    static inline const Vec3 origin{500, 0, 0};
+
+    Mission(Object& layout, Leveltarget& controller, const Place& place);
+
+    // Scenery
+
+    /// Moves and turns the place's surroundings, whose middle otherwise lies at (0, 35).
+    void surroundings(Spot middle) { surroundings_ = middle; }
+    void put(const Prop& prop, Spot spot);
+    void put(const Prop& prop, std::initializer_list<Spot> spots);
+
+    // The player. A spot is where he crouches; the low cover stands just ahead, of the place's kinds if none is given.
+
+    /// Where he begins. A sniper's perch is a start on something high, with no further stops.
+    void start(Spot spot, const Prop& cover = {});
+    /// A cover point, 10 to 28 from the one before and at least 10 further along z.
+    Object& stop(Spot spot, Side side = Side::left, const Prop& cover = {});
+
+    // Where enemies go. Each keeps to points within 2.3 of its own height, and 8 to `reach` ahead of the player.
+
+    /// A point behind low cover. The spot's heading turns the cover.
+    Object& hideout(Spot spot, const Prop& cover = {});
+    void hideouts(std::initializer_list<Spot> spots);
+    /// Points in the open, between which rushers run.
+    void rush_points(std::initializer_list<Spot> spots);
+    /// Where waves and bosses appear; best out of sight. Each stop needs one from 5 to `reach` ahead.
+    void spawn_points(std::initializer_list<Spot> spots);
+
+    // Enemies that are there from the start: riflemen, unless another template is given. At heading 0 they face the
+    // player's end, at 180 they turn their backs. Set AIname on the spawner to make one the named target.
+
+    /// Stands still until the alert, then moves from hideout to hideout.
+    Instantiateplayers& guard(Spot spot, const Template& soldier = {});
+    /// Walks to `to` and to hideouts in turn until the alert, then fights as a guard does.
+    Instantiateplayers& patrol(Spot from, Spot to, const Template& soldier = {});
+    /// Holds a hideout of his own, which this makes.
+    Instantiateplayers& post(Spot spot, const Template& soldier = {}, const Prop& cover = {});
+    /// Never hides, and runs between the rush points.
+    Instantiateplayers& rusher(Spot spot, const Template& soldier = {});
+
+    /// How many come at a time, drawn from which templates. The record says when, and how many in all.
+    void waves(int size, List<Template> soldiers = {});
+    /// Adds the next boss.
+    void boss(std::string name, const Template& soldier = {});
+
+    /// The opening flight: points (x, height, z) that lead to the player's back, and what it looks at all the way.
+    /// Without one it sweeps in from the right, looking at the enemies.
+    void flight(List<Vec3> points, Vec3 look_at);
+
+    /// How far ahead of the player cover points, hideouts and spawn points are in use.
+    float reach = 38;
+
+    // For objectives, hostages, vehicles and whatever else a plan adds by itself
+
+    /// The parent for such things. It lies at the world's origin, so its space is the world's.
+    Object& layout() const { return layout_; }
+    Leveltarget& controller() const { return controller_; }
+    /// The container of the cover points, which objective points join.
+    Object& course() const { return course_; }
+    Object& camera() const { return *camera_; }
+    /// The world point of a spot, `lift` above what it stands on.
+    Vec3 world(Spot spot, float lift = 0) const;
+    /// An empty object at that point, turned to the spot's heading.
+    Object& marker(std::string name, Spot spot, float lift = 0);
+    /// A spawner with no orders yet.
+    Instantiateplayers& spawner(Spot spot, const Template& soldier = {});
+    /// Makes sure that people can walk as far as this spot.
+    void walkable(Spot spot);
+
+    /// Called once, after the plan.
+    void finish();
+
+private:
+    void put_cover(Spot spot, float ahead, const Prop& cover);
+    Object& enemy_point(std::string name, Spot spot);
+    void add_flight();
+
+    Object& layout_;
+    Leveltarget& controller_;
+    const Place& place_;
+    Object& course_;
+    Object& ground_;
+    Scenery scenery_;
+    Ref<Object> camera_;
+    Spot surroundings_{0, 35};
+    Vec3 start_{};
+    Bounds walked_;
+    Bounds enemies_;
+    List<Vec3> flight_;
+    std::optional<Vec3> flight_target_;
+    std::size_t covers_put_ = 0;
+    int spawners_ = 0;
+};
+
+/// The cover for a point that needs none, or stands behind something that the plan has put itself.
+inline void no_cover(Scenery&) {}

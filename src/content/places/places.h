@@ -1,0 +1,8 @@
+#pragma once
+
+#include "content/places/place.h"
+
+const Place& shipyard_place();
+
+/// The place of a theme, from 1 up.
+const Place& place_of_theme(int theme);

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "content/kit/mesh_builder.h"
+#include "platform/fwd.h"
+#include "platform/random.h"
+
+class Scenery;
+
+/// Something that stands still. It draws itself round the origin, on the ground, facing +z.
+using Prop = std::function<void(Scenery&)>;
+
+/// Where something stands, seen from above. Without a `y` it stands on the highest floor there, or on the ground.
+struct Spot {
+    float x = 0;
+    float z = 0;
+    float heading = 0;
+    std::optional<float> y{};
+};
+
+/// Decides what a bullet throws up.
+enum class Surface { concrete, metal, wood, dirt };
+
+/// Gathers everything that stands still into a few fixed meshes, and gives it box colliders.
+class Scenery {
+public:
+    /// `root` is neither turned nor scaled.
+    explicit Scenery(Object& root) : root_(root) {}
+
+    /// Places a prop; from inside another prop, against that one.
+    void put(const Prop& prop, Vec3 position, float heading = 0);
+
+    // For props, in their own space
+
+    /// What is added here is only seen.
+    MeshBuilder& mesh() { return *mesh_; }
+    /// An unseen box that stops people and bullets.
+    void solid(Vec3 centre, Vec3 size, Surface surface, Vec3 angles = {});
+    /// A solid on whose top later spots stand.
+    void floor(Vec3 centre, Vec3 size, Surface surface, Vec3 angles = {});
+    /// A box that is both seen and solid.
+    void block(Vec3 centre, Vec3 size, Paint paint, Surface surface);
+    /// For variety. The same in every run.
+    Random& chance() { return chance_; }
+    template <class T, std::size_t N>
+    const T& any_of(const T (&choices)[N]) {
+        return choices[chance_.integer(0, N)];
+    }
+
+    /// The spot's point, against the root.
+    Vec3 point_of(const Spot& spot) const;
+    /// Makes the meshes. Nothing is put after this.
+    void finish();
+
+private:
+    struct Frame {
+        Vec3 position{};
+        Quat rotation = no_rotation;
+    };
+    struct Floor {
+        Frame top;
+        Vec2 size;
+    };
+
+    Object& root_;
+    /// By square of the map, so that what is out of view is not drawn.
+    std::map<std::pair<int, int>, MeshBuilder> meshes_;
+    MeshBuilder* mesh_ = nullptr;
+    Frame frame_;
+    std::vector<Floor> floors_;
+    Random chance_{1};
+};

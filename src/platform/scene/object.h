@@ -87,6 +87,8 @@ public:
     // Messages: delivered before the call returns, to active objects only
 
     void send(const Message& message, Receiver receiver = Receiver::optional);
+    /// As send, but tells whether anything received it.
+    bool deliver(const Message& message);
     /// To this object and its parents.
     void send_up(const Message& message, Receiver receiver = Receiver::optional);
     /// To this object and its children.
@@ -132,7 +134,6 @@ private:
     ~Object() = default;
     Component& attach(std::unique_ptr<Component> component);
     std::vector<Component*> tree_components();
-    bool deliver(const Message& message);
     bool deliver_down(const Message& message);
     void moved();
     void refresh_placement() const;

@@ -37,7 +37,7 @@ public:
         promise_type() = default;
         template <class First, class... Rest>
         explicit promise_type(First& first, Rest&...) {
-            if constexpr (std::is_convertible_v<First*, const Component*>) owner = first.handle();
+            if constexpr (std::is_base_of_v<Component, std::remove_cvref_t<First>>) owner = first.handle();
         }
 
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }

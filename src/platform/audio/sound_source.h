@@ -21,5 +21,24 @@ public:
     void play_once(const Sound& sound, float loudness = 1);
     void stop();
     /// Counted in frames, so the answer is the same with or without a sound device.
-    bool is_playing() const;
+    bool is_playing() const { return !voices_.empty(); }
+
+private:
+    friend struct Mixer;
+
+    /// One sound on its way.
+    struct Voice {
+        Sound sound;
+        float loudness = 1;
+        bool is_clip = false;
+        float wait = 0;     ///< seconds until it begins
+        double played = 0;  ///< seconds into the sound
+        int channel = 0;    ///< of the output; 0 while it is not heard
+    };
+
+    void on_enable() override;
+    void on_disable() override { stop(); }
+    void begin(Voice voice);
+
+    std::vector<Voice> voices_;
 };

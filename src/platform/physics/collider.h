@@ -6,8 +6,13 @@
 #include "platform/render/mesh.h"
 #include "platform/scene/component.h"
 
+namespace physics {
+struct Entry;
+struct Shape;
+}  // namespace physics
+
 /// A shape that rays hit and bodies meet. It follows its object's placement and scale; disabling switches it off.
-/// It belongs to the nearest Body on its object or above it.
+/// It belongs to the nearest enabled Body on its object or above it.
 class Collider : public Component {
 public:
     ~Collider() override;
@@ -23,8 +28,20 @@ public:
 
 protected:
     explicit Collider(Vec3 centre);
+    /// Tells the physics that it has changed.
+    void reshaped();
 
 private:
+    friend struct physics::Entry;
+
+    /// Its extent at a scale, not yet placed.
+    virtual physics::Shape shape(Vec3 scale) const = 0;
+    physics::Shape world_shape() const;
+    void on_enable() override;
+    void on_disable() override;
+    void on_moved() override;
+
+    std::unique_ptr<physics::Entry> entry_;  ///< while live
     Vec3 centre_;
     bool trigger_ = false;
 };
@@ -37,6 +54,8 @@ public:
     void set_size(Vec3 size);
 
 private:
+    physics::Shape shape(Vec3 scale) const override;
+
     Vec3 size_;
 };
 
@@ -48,6 +67,8 @@ public:
     void set_radius(float radius);
 
 private:
+    physics::Shape shape(Vec3 scale) const override;
+
     float radius_;
 };
 
@@ -62,6 +83,8 @@ public:
     void resize(float radius, float height, Vec3 centre);
 
 private:
+    physics::Shape shape(Vec3 scale) const override;
+
     float radius_;
     float height_;
 };
@@ -72,7 +95,7 @@ public:
     using CapsuleCollider::CapsuleCollider;
 };
 
-/// The triangles of a mesh, for scenery.
+/// The triangles of a mesh, for scenery. Rays meet their fronts only, and a dynamic body has their convex hull.
 class MeshCollider : public Collider {
 public:
     explicit MeshCollider(Mesh mesh) : Collider({}), mesh_(std::move(mesh)) {}
@@ -80,5 +103,7 @@ public:
     const Mesh& mesh() const { return mesh_; }
 
 private:
+    physics::Shape shape(Vec3 scale) const override;
+
     Mesh mesh_;
 };

@@ -40,8 +40,9 @@ List<Ref<Collider>> overlap_sphere(Vec3 centre, float radius, LayerMask mask = h
 
 /// Whether two layers collide and set off each other's triggers. All do until this is called.
 void set_layers_collide(int a, int b, bool collide);
+bool layers_collide(int a, int b);
 
-/// For the engine: one step, then the contacts.
+/// For the engine: one step, then the contacts. Nothing happens while time stands still.
 void step(float delta);
 
 }  // namespace physics

@@ -1,6 +1,7 @@
 #include "platform/nav/surface.h"
 
 #include <array>
+#include <utility>
 
 #include "platform/nav/agent.h"
 #include "platform/nav/baking.h"

@@ -2,6 +2,8 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#include <utility>
+
 #include "platform/physics/bullet_math.h"
 #include "platform/physics/dynamics.h"
 #include "platform/scene/object.h"

@@ -2,6 +2,8 @@
 
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 
+#include <utility>
+
 #include "platform/physics/bullet_math.h"
 #include "platform/physics/mesh_shape.h"
 #include "platform/physics/physics.h"

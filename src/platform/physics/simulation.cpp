@@ -1,5 +1,7 @@
 #include "platform/physics/simulation.h"
 
+#include <utility>
+
 #include "platform/physics/bullet_math.h"
 #include "platform/scene/object.h"
 

@@ -1,5 +1,8 @@
 #include "platform/physics/triggers.h"
 
+#include <tuple>
+#include <utility>
+
 #include "platform/physics/dynamics.h"
 #include "platform/physics/flat_collider.h"
 #include "platform/physics/index.h"

@@ -1,0 +1,5 @@
+#include "playtest/tool_scenes.h"
+
+#include "platform/scene/scenes.h"
+
+void register_tool_scenes() {}

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/math.h"
+#include "platform/render/image.h"
 
 /// The window and its graphics context.
 namespace display {
@@ -23,7 +24,9 @@ void refresh_size();
 void draw();
 /// Waits until all that was drawn is finished.
 void finish();
-/// Draws, and writes the picture as a PNG. False if the file can't be written.
+/// Draws, and gives the screen's pixels. Opens a hidden context if none is open.
+Image capture();
+/// Writes a capture as a PNG. False if the file can't be written.
 bool save_screenshot(const std::string& file);
 
 }  // namespace display

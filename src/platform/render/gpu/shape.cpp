@@ -1,0 +1,103 @@
+#include "platform/render/gpu/shape.h"
+
+#include <algorithm>
+#include <glm/matrix.hpp>
+
+namespace gpu {
+namespace {
+
+constexpr std::size_t most_batched_triangles = 600;
+constexpr std::uint32_t most_in_cluster = 96;
+
+/// Unlike an inverse, these exist also for a matrix that flattens.
+struct Cofactors {
+    Mat4 matrix{0};
+    float volume;
+
+    explicit Cofactors(const Mat4& source) {
+        const Vec3 x = source[0], y = source[1], z = source[2];
+        const float determinant = glm::dot(x, glm::cross(y, z));
+        const float side = determinant < 0 ? -1 : 1;
+        matrix[0] = {glm::cross(y, z) * side, 0};
+        matrix[1] = {glm::cross(z, x) * side, 0};
+        matrix[2] = {glm::cross(x, y) * side, 0};
+        volume = determinant * side;
+    }
+};
+
+}  // namespace
+
+Geometry model_geometry() {
+    static_assert(sizeof(Vertex) == 13 * sizeof(float));
+    return Geometry{3, 3, 4, 2, 1};
+}
+
+Mat4 normal_matrix(const Mat4& matrix) { return Cofactors(matrix).matrix; }
+
+Vec4 local_eye(Vec4 eye, const Mat4& matrix) {
+    const Cofactors cofactors(matrix);
+    return {Vec3((eye - matrix[3] * eye.w) * cofactors.matrix), cofactors.volume * eye.w};
+}
+
+Shape::Shape(const MeshData& mesh) {
+    triangles_.reserve(mesh.indices.size() / 3);
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+        const Vec3 origin = mesh.vertices[a].position;
+        const Vec3 normal = glm::cross(mesh.vertices[b].position - origin, mesh.vertices[c].position - origin);
+        triangles_.push_back({{normal, -glm::dot(normal, origin)}, {a, b, c}});
+    }
+    if (triangles_.size() <= most_batched_triangles) {
+        clusters_.push_back({mesh.bounds, 0, std::uint32_t(triangles_.size())});
+        return;
+    }
+    divide(mesh, 0, std::uint32_t(triangles_.size()));
+    geometry_ = model_geometry();
+    geometry_->load(mesh.vertices, GL_STATIC_DRAW);
+}
+
+/// Halves the space until few triangles are left in each part. They keep their order, so neighbours share vertices.
+void Shape::divide(const MeshData& mesh, std::uint32_t first, std::uint32_t count) {
+    const std::span triangles(&triangles_[first], count);
+    const auto place_of = [&](const Triangle& triangle) { return mesh.vertices[triangle.corners[0]].position; };
+    if (count > most_in_cluster) {
+        Bounds places;
+        for (const Triangle& triangle : triangles) places.include(place_of(triangle));
+        const Vec3 size = places.size();
+        const int longest = size.x >= std::max(size.y, size.z) ? 0 : size.y >= size.z ? 1 : 2;
+        const float middle = places.centre()[longest];
+        const auto upper = std::uint32_t(
+            std::ranges::stable_partition(triangles, [&](const Triangle& t) { return place_of(t)[longest] < middle; })
+                .size());
+        if (upper > 0 && upper < count) {
+            divide(mesh, first, count - upper);
+            divide(mesh, first + count - upper, upper);
+            return;
+        }
+    }
+    Bounds bounds;
+    for (const Triangle& triangle : triangles)
+        for (std::uint32_t corner : triangle.corners) bounds.include(mesh.vertices[corner].position);
+    clusters_.push_back({bounds, first, count});
+}
+
+void Shape::select(const Cluster& cluster, const std::optional<Vec4>& eye, Indices& selected) const {
+    // Each triangle is written and then kept or not: a branch here would be guessed wrong half the time.
+    std::size_t end = selected.size();
+    selected.resize(end + cluster.count * 3);
+    const Vec4 from = eye.value_or(Vec4{});
+    for (const Triangle& triangle : std::span(triangles_).subspan(cluster.first, cluster.count)) {
+        std::copy_n(triangle.corners, 3, &selected[end]);
+        end += 3 * (!eye | (glm::dot(triangle.plane, from) > 0));
+    }
+    selected.resize(end);
+}
+
+void MeshBatch::draw() {
+    geometry_.load(vertices_);
+    geometry_.draw(indices_);
+    vertices_.clear();
+    indices_.clear();
+}
+
+}  // namespace gpu

@@ -1,0 +1,87 @@
+#include "platform/render/gpu/textures.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "platform/render/screen.h"
+
+namespace gpu {
+namespace {
+
+constexpr float smallest_side = 32;
+/// Pictures up to this large get spare pixels, which keep their edges crisp wherever they fall between pixels.
+constexpr float oversampled_side = 400;
+constexpr float oversampling = 1.4f;
+constexpr float least_repeating_side = 256;
+
+float longer(Vec2 size) { return std::max(size.x, size.y); }
+
+/// The next power of the square root of two.
+float step_above(float value) { return std::exp2(std::ceil(std::log2(value) * 2) / 2); }
+
+Texture upload(const Image& image, GLenum filter) {
+    static const Image clear{1, 1, {0, 0, 0, 0}};
+    const Image& shown = image.empty() ? clear : image;
+    const int levels = int(std::bit_width(unsigned(std::max(shown.width, shown.height))));
+    Texture texture = make_texture({shown.width, shown.height}, GL_RGBA8, levels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GLint(filter));
+    // Made here because a software driver builds a shader, and stalls, to make them.
+    Image smaller;
+    for (int level = 0; level < levels; ++level) {
+        const Image& current = level == 0 ? shown : smaller;
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, current.width, current.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        current.rgba.data());
+        smaller = current.reduced(2, 2);
+    }
+    return texture;
+}
+
+/// Art is rasterised in its own proportions. If it is seen stretched, the side with pixels to spare is then reduced,
+/// or that side would choose a blurred level for both.
+Image rasterise(const PictureData& picture, Vec2 wanted) {
+    const float limit = std::max(longer(screen::size()), 1024.0f);
+    const float scale = std::min(longer(wanted / picture.size), limit / longer(picture.size));
+    const Vec2 full = glm::ceil(picture.size * scale - 0.01f);
+    Image image = Image::rasterise(picture.svg, int(full.x), int(full.y));
+    image.premultiply();
+    const Pixels spare = glm::max(full / wanted, Vec2{1});
+    return spare == Pixels{1} || image.empty() ? image : image.reduced(spare.x, spare.y);
+}
+
+}  // namespace
+
+GLuint Textures::seen_at(const Picture& picture, Vec2 pixels) {
+    auto& rasters = cache_.of(picture).flat;
+    if (picture->svg.empty()) {
+        if (rasters.empty()) rasters.push_back({picture->size, upload(picture->pixels, GL_LINEAR_MIPMAP_NEAREST)});
+        return rasters.front().texture;
+    }
+
+    Vec2 needed = glm::max(pixels, Vec2{1});
+    if (longer(needed) < oversampled_side) needed *= oversampling;
+    needed *= std::clamp(longer(needed), smallest_side, longer(screen::size())) / longer(needed);
+    for (const Raster& raster : rasters) {
+        const Vec2 spare = raster.sharp_up_to / needed;
+        const float least = std::min(spare.x, spare.y);
+        if (least >= 0.99f && longer(spare) < least * 2) return raster.texture;
+    }
+    // A first sight gets just what it needs. A picture that outgrows that is probably in a tween, so it gets room.
+    const Vec2 size = rasters.empty() ? needed : needed * (step_above(longer(needed) * 1.2f) / longer(needed));
+    rasters.push_back({size, upload(rasterise(*picture, size), GL_LINEAR_MIPMAP_NEAREST)});
+    return rasters.back().texture;
+}
+
+GLuint Textures::repeating(const Picture& picture) {
+    auto& rasters = cache_.of(picture).repeating;
+    if (rasters.empty()) {
+        const Vec2 size = picture->size * std::max(least_repeating_side / longer(picture->size), 1.0f);
+        rasters.push_back(
+            {size, upload(picture->svg.empty() ? picture->pixels : rasterise(*picture, size), GL_LINEAR_MIPMAP_LINEAR)});
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    }
+    return rasters.front().texture;
+}
+
+}  // namespace gpu

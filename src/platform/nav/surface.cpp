@@ -80,6 +80,8 @@ void Route::aim_at(Vec3 goal) {
     Vec3 reachable;
     surface_.query_.closestPointOnPoly(polygons[count - 1], &end->point.x, &reachable.x, nullptr);
     corridor_.setCorridor(&reachable.x, polygons.data(), count);
+    if (polygons[count - 1] != end->polygon)
+        corridor_.moveTargetPosition(&end->point.x, &surface_.query_, &surface_.filter_);
     find_corners();
 }
 

@@ -80,7 +80,7 @@ void typing(Tape& t) {
         t.add(clack(at, t.random.real(1800, 3400), t.random.real(0.5f, 1)));
 }
 
-void alarm(Tape& t) {
+void siren(Tape& t) {
     for (const float at : {0.0f, 0.55f})
         t.add({.at = at,
                .shape = Shape::saw,
@@ -115,6 +115,6 @@ std::vector<Recipe> world_recipes() {
         {Cue::beep, "beep", 0.2f, 0.25f, [](Tape& t) { beep(t, 0, 1950); }},
         {Cue::bomb_plant, "bomb plant", 2.8f, 0.3f, bomb_plant},
         {Cue::typing, "typing", 2.3f, 0.25f, typing},
-        {Cue::alarm, "alarm", 1.7f, 0.25f, alarm},
+        {Cue::alarm, "alarm", 1.7f, 0.25f, siren},
     };
 }

@@ -11,8 +11,10 @@ namespace gpu {
 namespace {
 
 constexpr int samples = 4;
+constexpr std::size_t most_held_triangles = 8000;
 
 bool clips_at_zero = false;
+std::size_t held_triangles = 0;
 
 void attach_shader(GLuint program, GLenum stage, const std::string& prelude, const char* body) {
     const char* sources[]{"#version 300 es\nprecision highp float;\n", prelude.c_str(), body};
@@ -87,6 +89,11 @@ void Geometry::draw(std::span<const std::uint32_t> indices) const {
     glBindVertexArray(layout_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
+    // A software driver fills pixels on other threads, but only begins once it is told to.
+    held_triangles += indices.size() / 3;
+    if (held_triangles < most_held_triangles) return;
+    held_triangles = 0;
+    glFlush();
 }
 
 Target::Target(Pixels size, Kind kind) : size_(size) {

@@ -9,7 +9,9 @@ namespace gpu {
 namespace {
 
 constexpr int shadow_unit = 1;
-constexpr float sun_strength = 1.1f;
+constexpr float sun_strength = 1.0f;
+/// Shadow edges are softened where a texel of their map covers more pixels than this; further off it would not show.
+constexpr float softened_above = 2.5f;
 constexpr float lamp_strength = 1.5f;
 
 /// The amount of light that a colour on the screen stands for.
@@ -73,6 +75,14 @@ void ModelPainter::add(const PhotoSet::Item& item) {
         add(item.mesh, {item.matrix, rgba_of(item.color)}, {.blend = item.color.a < 1 ? Blend::alpha : Blend::opaque});
 }
 
+ModelPainter::Extras ModelPainter::extras_for(const Bounds& local, const Mat4& matrix) const {
+    if (!material_.lit) return 0;
+    const Bounds box = local.transformed(matrix);
+    const Vec3 nearest = box.centre() - box.size() * glm::sign(view_->forward) * 0.5f;
+    const bool close = lighting_.shadows && lighting_.shadows->texel_in_world() * view_->scale_at(nearest) > softened_above;
+    return (close ? softened : 0) | (lighting_.lamps_reach(box) ? lamplit : 0);
+}
+
 void ModelPainter::add(const Mesh& mesh, const Placing& placing, const Material& material) {
     if (material != material_) flush();
     material_ = material;
@@ -81,6 +91,9 @@ void ModelPainter::add(const Mesh& mesh, const Placing& placing, const Material&
     if (!material.two_sided) eye = local_eye(view_->eye, placing.matrix);
     if (shape.geometry()) return draw_large(shape, placing, eye);
 
+    const Extras extras = extras_for(mesh->bounds, placing.matrix);
+    if (extras != batch_extras_) flush();
+    batch_extras_ = extras;
     chosen_.clear();
     shape.select(shape.clusters().front(), eye, chosen_);
     const Mat4 turn_normal = normal_matrix(placing.matrix);
@@ -92,8 +105,6 @@ void ModelPainter::add(const Mesh& mesh, const Placing& placing, const Material&
                       vertex.uv + placing.uv_offset,
                       vertex.glow};
     });
-    if (!batch_lamplit_ && !lighting_.lamps.empty())
-        batch_lamplit_ = lighting_.lamps_reach(mesh->bounds.transformed(placing.matrix));
 }
 
 void ModelPainter::draw_large(const Shape& shape, const Placing& placing, const std::optional<Vec4>& eye) {
@@ -110,29 +121,28 @@ void ModelPainter::draw_large(const Shape& shape, const Placing& placing, const 
     }
     std::ranges::sort(in_view);
 
-    chosen_.clear();
-    chosen_lamplit_.clear();
-    for (const auto& [depth, cluster] : in_view) {
-        const bool lamplit = !lighting_.lamps.empty() && lighting_.lamps_reach(cluster->bounds.transformed(placing.matrix));
-        shape.select(*cluster, eye, lamplit ? chosen_lamplit_ : chosen_);
-    }
-    for (const Indices* indices : {&chosen_, &chosen_lamplit_}) {
-        if (indices->empty()) continue;
-        use_program(placing, indices == &chosen_lamplit_);
-        shape.geometry()->draw(*indices);
+    for (const auto& [depth, cluster] : in_view)
+        shape.select(*cluster, eye, chosen_by_extras_[extras_for(cluster->bounds, placing.matrix)]);
+    for (Extras extras : {softened | lamplit, softened, lamplit, 0u}) {
+        Indices& indices = chosen_by_extras_[extras];
+        if (indices.empty()) continue;
+        use_program(placing, extras);
+        shape.geometry()->draw(indices);
+        indices.clear();
     }
 }
 
 void ModelPainter::flush() {
     if (batch_.empty()) return;
-    use_program({}, std::exchange(batch_lamplit_, false));
+    use_program({}, batch_extras_);
     batch_.draw();
 }
 
-void ModelPainter::use_program(const Placing& placing, bool lamplit) {
+void ModelPainter::use_program(const Placing& placing, Extras extras) {
     std::string features;
     if (material_.lit && lighting_.shadows) features += "#define SHADOWED\n";
-    if (material_.lit && lamplit) features += "#define LAMPLIT\n";
+    if (extras & softened) features += "#define SOFTENED\n";
+    if (extras & lamplit) features += "#define LAMPLIT\n";
     if (material_.texture) features += "#define TEXTURED\n";
     if (material_.blend != Blend::opaque) features += "#define SEE_THROUGH\n";
     if (!programs_.contains(features)) {

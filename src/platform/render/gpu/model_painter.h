@@ -56,9 +56,14 @@ private:
         Vec2 uv_offset{};
     };
 
+    /// Costly touches, as bits. Each is given only to the triangles on which it can be seen.
+    using Extras = unsigned;
+    static constexpr Extras lamplit = 1, softened = 2;
+
+    Extras extras_for(const Bounds& local, const Mat4& matrix) const;
     void add(const Mesh& mesh, const Placing& placing, const Material& material);
     void draw_large(const Shape& shape, const Placing& placing, const std::optional<Vec4>& eye);
-    void use_program(const Placing& placing, bool lamplit);
+    void use_program(const Placing& placing, Extras extras);
     void set_lighting(const Program& program) const;
 
     Shapes& shapes_;
@@ -69,9 +74,9 @@ private:
     Lighting lighting_;
     Material material_;
     MeshBatch batch_;
-    bool batch_lamplit_ = false;
+    Extras batch_extras_ = 0;
     Indices chosen_;
-    Indices chosen_lamplit_;
+    std::array<Indices, 4> chosen_by_extras_;
 };
 
 }  // namespace gpu

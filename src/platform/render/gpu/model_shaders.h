@@ -48,7 +48,7 @@ void main() {
     float glowing = max(glow, least_glow);
     float sunward = dot(n, to_sun);
     // The sky is brighter towards the sun, and a little along x, so that no two walls in the shade look alike.
-    vec3 ambient = mix(ground_light, sky_light, 0.55 + 0.45 * n.y) * (1.25 + 0.2 * sunward + 0.1 * n.x);
+    vec3 ambient = mix(ground_light, sky_light, 0.55 + 0.45 * n.y) * (1.5 + 0.25 * sunward + 0.15 * n.x);
     sunny.rgb = base.rgb * mix(sqrt(ambient + sun * max(sunward, 0.0)), vec3(1.0), glowing);
     sunny.a = dot(fog_plane, world);
 #ifdef SHADOWED
@@ -82,12 +82,14 @@ out vec4 result;
 
 void main() {
     vec4 color = vec4(sunny.rgb, 1.0);
-#ifdef SHADOWED
+#if defined(SOFTENED)
     vec3 apart = vec3(texel * 0.5, 0.0);
     vec3 across = vec3(apart.x, -apart.y, 0.0);
     float sunlit = 0.25 * (texture(shadows, on_map + apart) + texture(shadows, on_map - apart) +
                            texture(shadows, on_map + across) + texture(shadows, on_map - across));
     color.rgb = mix(shaded, sunny.rgb, sunlit * sunlit * (3.0 - 2.0 * sunlit));
+#elif defined(SHADOWED)
+    color.rgb = mix(shaded, sunny.rgb, texture(shadows, on_map));
 #endif
 #ifdef LAMPLIT
     vec3 lamplight = vec3(0.0);

@@ -3,6 +3,9 @@
 #include <array>
 #include <string>
 
+#include "content/people/skeleton.h"
+#include "platform/render/mesh.h"
+
 enum class Outfit {
     player,
     rifleman,  ///< charcoal fatigues, red beret
@@ -18,3 +21,5 @@ constexpr std::array enemy_outfits{Outfit::rifleman, Outfit::raider, Outfit::hea
 
 /// "Rifleman" and so on. A soldier's body bears this name, which is how a take-down finds his double.
 std::string name_of(Outfit outfit);
+/// One mesh for each bone, in that bone's space.
+const PerBone<Mesh>& meshes_of(Outfit outfit);

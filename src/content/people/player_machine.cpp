@@ -43,7 +43,8 @@ Clip long_skid() {
                      .right_foot = {{0.05f, 0, 0}, 50, 50},
                      .left = {{-0.5f, 0.18f, -0.4f}},
                      .right = holding({0.32f, 0.72f, 0.1f}, {-45, 0, 0})};
-    return play_once({{0, slide.shifted({0, 0.15f, 0})}, {0.15f, slide}, {0.4f, slide.twisted({6, 0, 0})}, {0.75f, kneeling()}});
+    return play_once(
+        {{0, slide.shifted({0, 0.15f, 0})}, {0.15f, slide}, {0.4f, slide.twisted({6, 0, 0})}, {0.75f, kneeling()}});
 }
 
 Clip short_skid() {
@@ -72,19 +73,26 @@ Clip swap(float heading) {
 Pose empty_handed() { return kneeling().with_left({{-0.17f, 0.6f, 0.3f}}).with_right({{0.28f, 0.52f, -0.05f}}); }
 
 Pose holding_item() {
-    return empty_handed().twisted({-4, 12, 0}).looking({0, 0, 0}).with_right(holding({0.42f, 1.02f, 0.12f}, {-65, 0, 0}));
+    return empty_handed()
+        .twisted({-4, 12, 0})
+        .looking({0, 0, 0})
+        .with_right(holding({0.42f, 1.02f, 0.12f}, {-65, 0, 0}));
 }
 
 /// He rises just enough for his arm to clear the cover.
-Clip throwing(Hand drawn_back, Hand released, float release_time) {
+Clip throwing(Hand drawn_back, Hand released) {
+    constexpr float release_time = 1;
     const Pose base = stance::aiming_low().shifted({0, 0.1f, 0}).looking({-4, 0, 0});
-    const Pose wound = base.twisted({-14, 30, 0}).looking({-6, 0, 0}).with_left({{-0.12f, 1.3f, 0.5f}}).with_right(drawn_back);
-    const Pose thrown = base.shifted({0, 0, 0.1f}).twisted({14, -58, 0}).looking({0, 0, 0}).with_left({{-0.36f, 0.85f, -0.05f}});
+    const Pose wound =
+        base.twisted({-14, 30, 0}).looking({-6, 0, 0}).with_left({{-0.12f, 1.3f, 0.5f}}).with_right(drawn_back);
+    const Pose thrown =
+        base.shifted({0, 0, 0.1f}).twisted({14, -58, 0}).looking({0, 0, 0}).with_left({{-0.36f, 0.85f, -0.05f}});
     return play_once({{0, holding_item()},
-                      {release_time - 0.16f, wound},
+                      {0.5f, wound},
+                      {release_time - 0.16f, wound.twisted({-4, 8, 0})},
                       {release_time, thrown.with_right(released)},
-                      {release_time + 0.22f, thrown.twisted({8, -8, 0}).with_right({{-0.02f, 0.85f, 0.55f}})},
-                      {1.45f, empty_handed()}});
+                      {release_time + 0.14f, thrown.twisted({8, -8, 0}).with_right({{-0.02f, 0.85f, 0.55f}})},
+                      {1.5f, empty_handed()}});
 }
 
 Clip plant_bomb() {
@@ -146,18 +154,21 @@ StateMachine build() {
         {12, "Duck", play_once({{0, stance::aiming()}, {0.3f, half_risen()}, {0.7f, kneeling()}}), 0},
         {13, "Left swap", swap(left_cover)},
         {14, "Hold item", breathing(holding_item()), 0.25f},
-        {15, "Throw bomb", throwing(holding({0.42f, 1.3f, -0.42f}, {-120, 0, 0}), holding({0.15f, 1.62f, 0.55f}, {-45, 0, 0}), 0.6f)},
+        {15, "Throw bomb",
+         throwing(holding({0.42f, 1.3f, -0.42f}, {-120, 0, 0}), holding({0.15f, 1.62f, 0.55f}, {-45, 0, 0}))},
         {16, "Put away", breathing(empty_handed()), 0.25f},
         {20, "Plant bomb", plant_bomb(), 0.25f},
         {21, "Death", death(), 0.1f},
         {22, "Right swap", swap(right_cover)},
         {25, "Spotted", surrender()},
-        {26, "Throw knife", throwing(holding({0.32f, 1.5f, -0.2f}, {-150, 0, 0}), holding({0.1f, 1.3f, 0.75f}, {-5, 0, 0}), 0.5f)},
+        {26, "Throw knife",
+         throwing(holding({0.32f, 1.5f, -0.2f}, {-150, 0, 0}), holding({0.1f, 1.3f, 0.75f}, {-5, 0, 0}))},
     };
     StateMachine machine;
     for (const Row& row : rows) {
         machine.states.push_back({row.name, row.clip});
-        machine.transitions.push_back({.to = row.name, .when = {{"Animcount", float(row.animcount)}}, .fade = row.fade});
+        machine.transitions.push_back(
+            {.to = row.name, .when = {{"Animcount", float(row.animcount)}}, .fade = row.fade});
     }
     return machine;
 }

@@ -42,7 +42,8 @@ struct Animator::Inside {
         const auto* state = find(name);
         if (!state) return logs::error("The animator of \"{}\" has no state \"{}\"", root.path(), name);
         playing = state;
-        playback.start(root, state->clip, posed ? fade : 0);  // there is nothing to blend from before the first pose
+        // There is nothing to blend from before the first pose.
+        playback.start(root, state->clip, posed ? std::max(fade, machine->shortest_fade) : 0);
     }
 };
 

@@ -31,6 +31,8 @@ struct StateMachine {
 
     std::vector<State> states{};
     std::vector<Transition> transitions{};
+    /// No change of state is quicker than this, so that a figure never jumps from pose to pose.
+    float shortest_fade = 0;
 };
 
 /// Poses the objects below it by a state machine. Deactivating its object takes it back to the first state with

@@ -52,6 +52,8 @@ CrossAxes axes_across(Vec3 direction) {
 
 }  // namespace
 
+MeshBuilder::MeshBuilder() { frames_.push_back({Mat4{1}, false}); }
+
 void MeshBuilder::box(Vec3 centre, Vec3 size, Paint paint) {
     const Vec3 half_height{0, size.y / 2, 0};
     tapered_box(centre - half_height, {size.x, size.z}, centre + half_height, {size.x, size.z}, paint);

@@ -30,6 +30,8 @@ public:
     /// Points round one cross-section of a solid.
     using Ring = std::vector<Vec3>;
 
+    MeshBuilder();
+
     /// 12 triangles.
     void box(Vec3 centre, Vec3 size, Paint paint);
     /// A box with every edge cut back by `bevel`: 44 triangles.
@@ -83,10 +85,10 @@ private:
     void add_triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
 
     struct Frame {
-        Mat4 matrix{1};
-        bool mirrors = false;
+        Mat4 matrix;
+        bool mirrors;
     };
-    std::vector<Frame> frames_{Frame{}};
+    std::vector<Frame> frames_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
 };

@@ -1,7 +1,6 @@
 #include "content/people/motion.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 namespace {
@@ -10,6 +9,28 @@ constexpr float samples_per_second = 30;
 constexpr int fewest_samples = 24;
 
 using Numbers = std::array<float, sizeof(Pose) / sizeof(float)>;
+
+template <class Visit>
+void each_number(Pose& pose, Visit visit) {
+    for (Vec3* vector : {&pose.hips, &pose.pelvis, &pose.chest, &pose.head, &pose.left_foot.at, &pose.right_foot.at,
+                         &pose.left.at, &pose.left.angles, &pose.right.at, &pose.right.angles, &pose.support_grip})
+        for (int i = 0; i < 3; ++i) visit((*vector)[i]);
+    for (float* number : {&pose.left_foot.yaw, &pose.left_foot.pitch, &pose.right_foot.yaw, &pose.right_foot.pitch,
+                          &pose.left.firm, &pose.right.firm, &pose.support})
+        visit(*number);
+}
+
+Numbers numbers_of(Pose pose) {
+    Numbers numbers{};
+    each_number(pose, [next = numbers.begin()](float number) mutable { *next++ = number; });
+    return numbers;
+}
+
+Pose pose_of(const Numbers& numbers) {
+    Pose pose;
+    each_number(pose, [next = numbers.begin()](float& number) mutable { number = *next++; });
+    return pose;
+}
 
 /// The slope at a key between two others: level at a turning point, so that a planted foot stays put.
 float slope(float before, float after) { return before * after > 0 ? 2 * before * after / (before + after) : 0; }
@@ -24,11 +45,12 @@ public:
         const float length = span_length(span);
         const float t = std::clamp((time - keys_[span].time) / length, 0.f, 1.f);
         const Numbers before = rates(span - 1), during = rates(span), after = rates(span + 1);
-        auto numbers = std::bit_cast<Numbers>(keys_[span].value);
+        auto numbers = numbers_of(keys_[span].value);
         for (std::size_t i = 0; i < numbers.size(); ++i)
-            numbers[i] += length * (during[i] * t * t * (3 - 2 * t) + slope(before[i], during[i]) * t * (1 - t) * (1 - t) -
-                                    slope(during[i], after[i]) * t * t * (1 - t));
-        Pose pose = std::bit_cast<Pose>(numbers);
+            numbers[i] +=
+                length * (during[i] * t * t * (3 - 2 * t) + slope(before[i], during[i]) * t * (1 - t) * (1 - t) -
+                          slope(during[i], after[i]) * t * t * (1 - t));
+        Pose pose = pose_of(numbers);
         if (!loops_) take_steps(keys_[span].value, keys_[span + 1].value, t, pose);
         return pose;
     }
@@ -41,8 +63,8 @@ private:
     Numbers rates(int span) const {
         if (loops_) span = (span + span_count()) % span_count();
         if (span < 0 || span >= span_count()) return {};
-        const auto from = std::bit_cast<Numbers>(keys_[span].value);
-        auto result = std::bit_cast<Numbers>(keys_[span + 1].value);
+        const auto from = numbers_of(keys_[span].value);
+        auto result = numbers_of(keys_[span + 1].value);
         for (std::size_t i = 0; i < result.size(); ++i) result[i] = (result[i] - from[i]) / span_length(span);
         return result;
     }

@@ -15,9 +15,9 @@ enum class Outfit {
     hostage,   ///< white shirt, bare head
 };
 
-constexpr std::array all_outfits{Outfit::player, Outfit::rifleman, Outfit::raider,
-                                 Outfit::heavy,  Outfit::boss,     Outfit::hostage};
-constexpr std::array enemy_outfits{Outfit::rifleman, Outfit::raider, Outfit::heavy, Outfit::boss};
+inline constexpr std::array all_outfits{Outfit::player, Outfit::rifleman, Outfit::raider,
+                                        Outfit::heavy,  Outfit::boss,     Outfit::hostage};
+inline constexpr std::array enemy_outfits{Outfit::rifleman, Outfit::raider, Outfit::heavy, Outfit::boss};
 
 /// "Rifleman" and so on. A soldier's body bears this name, which is how a take-down finds his double.
 std::string name_of(Outfit outfit);

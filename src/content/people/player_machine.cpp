@@ -168,7 +168,7 @@ StateMachine build() {
     for (const Row& row : rows) {
         machine.states.push_back({row.name, row.clip});
         machine.transitions.push_back(
-            {.to = row.name, .when = {{"Animcount", float(row.animcount)}}, .fade = row.fade});
+            {.from = "", .to = row.name, .when = {{"Animcount", float(row.animcount)}}, .fade = row.fade});
     }
     return machine;
 }

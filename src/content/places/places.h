@@ -3,6 +3,3 @@
 #include "content/places/place.h"
 
 const Place& shipyard_place();
-
-/// The place of a theme, from 1 up.
-const Place& place_of_theme(int theme);

@@ -17,6 +17,9 @@ constexpr float least_repeating_side = 256;
 
 float longer(Vec2 size) { return std::max(size.x, size.y); }
 
+/// A backdrop is drawn for the widest screen, so it may well be larger than this one.
+float largest_side() { return std::max(longer(screen::size()) * 1.5f, 1024.0f); }
+
 /// The next power of the square root of two.
 float step_above(float value) { return std::exp2(std::ceil(std::log2(value) * 2) / 2); }
 
@@ -40,8 +43,7 @@ Texture upload(const Image& image, GLenum filter) {
 /// Art is rasterised in its own proportions. If it is seen stretched, the side with pixels to spare is then reduced,
 /// or that side would choose a blurred level for both.
 Image rasterise(const PictureData& picture, Vec2 wanted) {
-    const float limit = std::max(longer(screen::size()), 1024.0f);
-    const float scale = std::min(longer(wanted / picture.size), limit / longer(picture.size));
+    const float scale = std::min(longer(wanted / picture.size), largest_side() / longer(picture.size));
     const Vec2 full = glm::ceil(picture.size * scale - 0.01f);
     Image image = Image::rasterise(picture.svg, int(full.x), int(full.y));
     image.premultiply();
@@ -60,7 +62,7 @@ GLuint Textures::seen_at(const Picture& picture, Vec2 pixels) {
 
     Vec2 needed = glm::max(pixels, Vec2{1});
     if (longer(needed) < oversampled_side) needed *= oversampling;
-    needed *= std::clamp(longer(needed), smallest_side, longer(screen::size())) / longer(needed);
+    needed *= std::clamp(longer(needed), smallest_side, largest_side()) / longer(needed);
     for (const Raster& raster : rasters) {
         const Vec2 spare = raster.sharp_up_to / needed;
         const float least = std::min(spare.x, spare.y);
@@ -76,8 +78,8 @@ GLuint Textures::repeating(const Picture& picture) {
     auto& rasters = cache_.of(picture).repeating;
     if (rasters.empty()) {
         const Vec2 size = picture->size * std::max(least_repeating_side / longer(picture->size), 1.0f);
-        rasters.push_back(
-            {size, upload(picture->svg.empty() ? picture->pixels : rasterise(*picture, size), GL_LINEAR_MIPMAP_LINEAR)});
+        rasters.push_back({size, upload(picture->svg.empty() ? picture->pixels : rasterise(*picture, size),
+                                        GL_LINEAR_MIPMAP_LINEAR)});
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     }

@@ -7,4 +7,6 @@ void register_content() {
     scenes::add(first_scene, build_splash_scene);
     scenes::add("Premenu", build_premenu_scene);
     scenes::add("Loading", build_loading_scene);
+    scenes::add("Helplevel1", build_title_scene);
+    scenes::add("Menu", build_title_scene);
 }

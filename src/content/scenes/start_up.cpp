@@ -49,3 +49,7 @@ void build_loading_scene() {
     Text& label = loading_label(title_card(), "Loading.");
     scenes::create("Loading").add<Loading>().Loadingtext = label;
 }
+
+void build_title_scene() {
+    ui::label(title_card(), "Notice", {0, -4.3f, 0}, "This build has no missions yet.", {.color = palette::muted});
+}

@@ -18,24 +18,3 @@ public:
 private:
     void on_start() override;
 };
-
-/// The finishing animation's camera, which also works its props.
-class Finishcam : public Behaviour {
-public:
-    Ref<Object> Objecttolook;
-    Ref<Object> Camtoreach;
-    Ref<Object> Lapobj;
-    Ref<Object> Bar;
-    Ref<Object> Serverlap;
-    Ref<Object> Serverlaptop;
-    float speed = 0.5f;
-
-    void Lookcd();
-    void Enablecd();
-    void Looklap();
-    void Lookserver();
-
-private:
-    void on_enable() override;
-    void on_late_frame() override;
-};

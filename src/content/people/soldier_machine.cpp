@@ -85,9 +85,9 @@ Clip burst(const Pose& aim) { return play_looped({{0, aim}, {0.04f, recoiling(ai
 Clip single_shot(const Pose& aim) { return play_once({{0, aim}, {0.06f, recoiling(aim, 2.5f)}, {0.4f, aim}}); }
 
 Clip flinch(const Pose& pose) {
-    const Pose struck = pose.shifted({0.02f, -0.02f, -0.09f}).twisted({-18, 18, 6});
+    const Pose struck = pose.shifted({0.02f, 0, -0.09f}).twisted({-18, 18, 6});
     return play_once(
-        {{0, pose}, {0.09f, struck}, {0.32f, pose.shifted({0, -0.05f, -0.04f}).twisted({12, 6, 0})}, {0.63f, pose}});
+        {{0, pose}, {0.09f, struck}, {0.32f, pose.shifted({0, -0.015f, -0.04f}).twisted({12, 6, 0})}, {0.63f, pose}});
 }
 
 StateMachine build() {

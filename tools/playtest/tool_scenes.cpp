@@ -2,5 +2,9 @@
 
 #include "gallery/gallery.h"
 #include "platform/scene/scenes.h"
+#include "playtest/site_scenes.h"
 
-void register_tool_scenes() { scenes::add("Gallery", build_gallery); }
+void register_tool_scenes() {
+    register_site_scenes();
+    scenes::add("Gallery", build_gallery);
+}

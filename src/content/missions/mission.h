@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "content/places/place.h"
+#include "content/places/site.h"
 #include "platform/scene/object.h"
 #include "platform/scene/template.h"
 
@@ -15,21 +15,10 @@ enum class Side { left, right };
 
 /// What a plan is written with: a layout's scenery, the player's course, the enemies and the opening flight.
 ///
-/// Spots are in the plan's own space. The course runs along +z from about (0, 0), and the enemies face back along it.
-/// Put decks and buildings first: whatever comes later stands on them.
-class Mission {
+/// The course runs along +z from about (0, 0), and the enemies face back along it.
+class Mission : public Site {
 public:
-    /// Where the plan's (0, 0) lies in the world, far from the HUD's colliders.
-    static inline const Vec3 origin{500, 0, 0};
-
     Mission(Object& layout, Leveltarget& controller, const Place& place);
-
-    // Scenery
-
-    /// Moves and turns the place's surroundings, whose middle otherwise lies at (0, 35).
-    void surroundings(Spot middle) { surroundings_ = middle; }
-    void put(const Prop& prop, Spot spot);
-    void put(const Prop& prop, std::initializer_list<Spot> spots);
 
     // The player. A spot is where he crouches; the low cover stands just ahead, of the place's kinds if none is given.
 
@@ -80,37 +69,26 @@ public:
     /// The container of the cover points, which objective points join.
     Object& course() const { return course_; }
     Object& camera() const { return *camera_; }
-    /// The world point of a spot, `lift` above what it stands on.
-    Vec3 world(Spot spot, float lift = 0) const;
-    /// An empty object at that point, turned to the spot's heading.
+    /// An empty object `lift` above a spot, turned to its heading.
     Object& marker(std::string name, Spot spot, float lift = 0);
     /// A spawner with no orders yet.
     Instantiateplayers& spawner(Spot spot, const Template& soldier = {});
-    /// Makes sure that people can walk as far as this spot.
-    void walkable(Spot spot);
 
-    /// Called once, after the plan.
+    /// Called once, after the plan, in place of the site's own.
     void finish();
 
 private:
-    void put_cover(Spot spot, float ahead, const Prop& cover);
     Object& enemy_point(std::string name, Spot spot);
     void add_flight();
 
     Object& layout_;
     Leveltarget& controller_;
-    const Place& place_;
     Object& course_;
-    Object& ground_;
-    Scenery scenery_;
     Ref<Object> camera_;
-    Spot surroundings_{0, 35};
     Vec3 start_{};
-    Bounds walked_;
     Bounds enemies_;
     List<Vec3> flight_;
     std::optional<Vec3> flight_target_;
-    std::size_t covers_put_ = 0;
     int spawners_ = 0;
 };
 

@@ -3,3 +3,6 @@
 #include "content/places/place.h"
 
 const Place& shipyard_place();
+
+/// The place of a theme, from 1 up. Throws if that theme has none.
+const Place& place_of_theme(int theme);

@@ -1,0 +1,8 @@
+#include "content/places/places.h"
+
+#include "platform/list.h"
+
+const Place& place_of_theme(int theme) {
+    static const List<const Place& (*)()> by_theme{shipyard_place};
+    return by_theme[theme - 1]();
+}

@@ -16,5 +16,3 @@ FirstPersonView add_first_person_view(Object& aiming_rig);
 void add_carried_guns(Object& rig, Object& hand, Object& back);
 /// The bullet camera's rig, inactive, as a child of the player's.
 Object& add_bullet_camera(Object& rig, const FirstPersonView& view);
-/// Puts Checkscopes and the twelve overlays on the HUD's crosshair object, for a camera 10 units high.
-void add_scope_overlays(Object& crosshair);

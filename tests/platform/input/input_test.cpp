@@ -18,7 +18,7 @@ TEST(Input, ATapInsideOneFrameIsNotLostAndReachesTheColliderUnderIt) {
     };
     scenes::create("camera", {0, 0, -10}).add<Camera>();
     auto& button = scenes::create("button").add<BoxCollider>(Vec3(1)).object().add<Button>();
-    for (const Vec2 place : {Vec2(5), screen::size() / 2.0f}) {
+    for (const Vec2& place : {Vec2(5), screen::size() / 2.0f}) {
         input::feed_touch(0, place);
         input::feed_lift(0);
         run_frames(1);

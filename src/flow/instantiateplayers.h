@@ -2,23 +2,22 @@
 
 #include <string>
 
+#include "flow/level_rules.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/template.h"
 
 /// A marker in a layout that creates one actor, an enemy or the player's rig, and hands it its settings.
-class Instantiateplayers : public Behaviour {
+class Instantiateplayers : public Behaviour, public PlacedEnemyRules {
 public:
     Template Templatetobeinstantiate;  ///< with none, the scene sets Created
 
     // For an enemy
     Ref<Object> Movepoint;
-    float Healthtobeassigned = 40;
     bool Stayhere = false;
     bool Alwayfire = false;
     bool Reachtarget = false;
     bool Isonhelicopter = false;
     bool Stayandshoot = false;
-    std::string AIname;  ///< any name makes it the level's named target
 
     // For the player's rig
     Ref<Object> Camtobeassigned;
@@ -26,9 +25,6 @@ public:
 
     Ref<Object> Created;
     Ref<Object> Playerobj;
-
-    /// Takes the name and health from the selected level's record.
-    void Getdata();
 
 private:
     void on_create() override;

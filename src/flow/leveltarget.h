@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "flow/level_rules.h"
 #include "platform/device/xml.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/template.h"
@@ -10,30 +11,13 @@
 class MoveAI;
 
 /// The mission controller: the level's record, its countdown and texts, and the waves and bosses that kills call up.
-class Leveltarget : public Behaviour {
+class Leveltarget : public Behaviour, public LevelRules {
 public:
     static inline Ref<Leveltarget> Mee;
     /// The level data file, shared by the whole run. Start-up fills it; a level that finds none takes the built-in one.
     static inline std::optional<XmlDocument> xmlDoc;
     /// Where the player stood at the last spawn-point check.
     static inline Vec3 Playerpos{};
-
-    // From the level's record; a tutorial's scene sets them itself
-
-    int Timeseconds = 300;
-    int AIplayerhealth = 10;  ///< of wave enemies
-    int AIBosshealth = 10;
-    int Noofenemiestokill = 0;
-    int Totalenemies = 0;           ///< how many more enemies waves and bosses may add
-    int Spawninterval = 0;          ///< kills from wave to wave; 0 or less is never
-    int Bossspawninterval = 0;      ///< kills from boss to boss; 0 or less is never
-    int Bossbaseonkillcount = 100;  ///< the kill that brings the helicopter
-    bool Issnipermode = false;
-    bool Issilenmission = false;
-    bool Isspotanimtoshow = true;  ///< the end of the countdown fails the mission
-    List<std::string> Enemytarget_Name;
-    std::string Leveltext1 = " ";  ///< the intro text; a single blank is none
-    std::string Leveltext2 = " ";  ///< shown when the helicopter comes
 
     // From the scene
 
@@ -58,8 +42,6 @@ public:
     std::string text;  ///< the countdown as last shown
     /// The enemies' objects as the last stand-and-shoot scan found them.
     List<Ref<Object>> obj;
-
-    void Getdata();
 
     void Showtextnow();
     /// Shows the intro text (1), which then waits for its button, or the helicopter text (any other).

@@ -38,8 +38,9 @@ TEST(Programs, ABadOptionGetsOneLineAndStatusTwo) {
 
 TEST(Programs, WithNoDisplayTheGameSaysSoAndFails) {
     TemporaryFolder data;
-    const Outcome run =
-        shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 ./coldbore 2>&1 --data " + data.path);
+    const Outcome run = shell(
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER timeout 20 ./coldbore 2>&1 --data " +
+        data.path);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(std::ranges::count(run.output, '\n'), 1) << run.output;
 }

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "platform/render/gpu/renderer.h"
@@ -52,6 +54,9 @@ void show(const gpu::Target& frame) {
 void open(const std::string& title, Vec2 size) {
     close();
     constexpr const char* no_display = "There is no display to open a window on";
+    const auto is_set = [](const char* variable) { return SDL_getenv(variable) != nullptr; };
+    if (std::ranges::none_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}, is_set))
+        fail(no_display, "neither DISPLAY nor WAYLAND_DISPLAY is set");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail(no_display, SDL_GetError());
     // With no desktop the library falls back on a driver that shows nothing; that is only right if it was asked for.
     const std::string_view driver = SDL_GetCurrentVideoDriver();

@@ -3,6 +3,7 @@
 #include "content/kit/mesh_builder.h"
 #include "content/people/figure.h"
 #include "content/people/machines.h"
+#include "gallery/gun_rack.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/model.h"
@@ -62,16 +63,17 @@ std::vector<Exhibit> states(const Machine& machine, Outfit outfit) {
 }  // namespace
 
 void build_gallery() {
-    Object& eye = scenes::create("Camera", {0, 8.6f, -30});
+    Object& eye = scenes::create("Camera", {0, 10.1f, -30});
     eye.tag = "MainCamera";
-    eye.look_at({0, 5.4f, 0});
+    eye.look_at({0, 6.9f, 0});
     Camera& camera = eye.add<Camera>();
     camera.orthographic = true;
-    camera.size = 6.1f;
+    camera.size = 7.6f;
     camera.clear = Camera::Clear::color;
     camera.background = rgb(0xa9b8c4);
     eye.add<Daylight>().sun_direction = {0.45f, -0.5f, 0.75f};
 
+    add_gun_rack({0, 13.7f, 0}, 6, 2.8f);
     add_row(people(), 6, 2.7f);
     add_row(states(player_machine(), Outfit::player), 3, 1.3f);
     add_row(states(soldier_machine(), Outfit::rifleman), 0, 1.2f);

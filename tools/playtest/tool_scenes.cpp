@@ -1,10 +1,12 @@
 #include "playtest/tool_scenes.h"
 
 #include "gallery/gallery.h"
+#include "gallery/gun_rack.h"
 #include "platform/scene/scenes.h"
 #include "playtest/site_scenes.h"
 
 void register_tool_scenes() {
     register_site_scenes();
     scenes::add("Gallery", build_gallery);
+    scenes::add("Armoury", build_armoury);
 }

@@ -32,7 +32,7 @@ void dress_container_lanes(Site& site) {
     site.put(containers({orange, teal}), {14.5f, 23});
     site.put(containers({green}, short_length), {11.5f, 41, 80});
     site.put(containers({red, grey}, short_length), {15, 57});
-    site.put(gantry(38, 15), {-2, 31});
+    site.put(gantry(39, 15), {-2.5f, 31});
     site.put(lorry(white, blue), {15, 3, 180});
     site.put(cabin, {9, -7, -10});
 
@@ -48,7 +48,7 @@ void dress_container_lanes(Site& site) {
     site.put(tyre_stack, {{6, -1.5f, 30}, {-10.5f, 22, 90}});
     site.put(generator, {19, 39, 90});
     site.put(traffic_cone, {{3.6f, 4}, {4.6f, 5}, {5.6f, 10.4f}, {-4.6f, 22}, {-4.4f, 37}, {4.6f, 52}});
-    site.put(lamp_post, {{-5.2f, -4, 90}, {12, 14, -90}, {-12, 46, 90}});
+    site.put(lamp_post, {{-10, -8, 90}, {12, 14, -90}, {-12, 46, 90}});
     site.walkable({-17, 0});
     site.walkable({17, 66});
 }

@@ -1,5 +1,6 @@
 #include "gallery/gallery.h"
 
+#include "content/guns/guns.h"
 #include "content/kit/mesh_builder.h"
 #include "content/people/figure.h"
 #include "content/people/machines.h"
@@ -22,10 +23,28 @@ struct Exhibit {
     float heading = towards_camera;
 };
 
+void add_caption(Object& parent, Vec3 place, std::string_view text, float room) {
+    Text& caption = parent.add_child("Caption", place).add<Text>();
+    caption.text = text;
+    caption.size = 0.2f;
+    caption.max_width = room * 0.95f;
+    caption.color = rgb(0x1c222a);
+}
+
+void arm(const Figure& figure, Outfit outfit) {
+    constexpr int first_assault_gun = 1, first_rifle = 7;
+    if (outfit == Outfit::player) {
+        figure.gun_hand->add<Model>(gun_model(first_assault_gun).mesh);
+        figure.back->add<Model>(gun_model(first_rifle).mesh);
+    } else if (outfit != Outfit::hostage) {
+        figure.gun_hand->add<Model>(enemy_rifle().mesh);
+    }
+}
+
 /// The exhibits on a shelf, each above its caption.
 void add_row(const std::vector<Exhibit>& exhibits, float height, float scale) {
     MeshBuilder shelf;
-    shelf.box({0, -0.18f, 0}, {row_width + 1, 0.36f, 2.4f}, rgb(0x8d8a84));
+    shelf.box({0, -0.18f, 0}, {row_width + 1, 0.36f, 2.4f}, rgb(0xd6d2c8));
     Object& row = scenes::create("Row", axis::up * height);
     row.add<Model>(shelf.build());
 
@@ -35,12 +54,8 @@ void add_row(const std::vector<Exhibit>& exhibits, float height, float scale) {
         Object& stand = row.add_child(exhibit.caption, {x, 0, 0});
         stand.set_local_angles({0, exhibit.heading, 0});
         stand.set_local_scale(Vec3{scale});
-        add_performer(stand, exhibit.outfit, exhibit.clip);
-
-        Text& caption = row.add_child("Caption", {x, -0.18f, -1.3f}).add<Text>();
-        caption.text = exhibit.caption;
-        caption.size = 0.2f;
-        caption.max_width = spacing * 0.95f;
+        arm(add_performer(stand, exhibit.outfit, exhibit.clip), exhibit.outfit);
+        add_caption(row, {x, -0.18f, -1.3f}, exhibit.caption, spacing);
         x += spacing;
     }
 }
@@ -74,7 +89,7 @@ void build_gallery() {
     eye.add<Daylight>().sun_direction = {0.45f, -0.5f, 0.75f};
 
     add_gun_rack({0, 13.7f, 0}, 6, 2.8f);
-    add_row(people(), 6, 2.7f);
-    add_row(states(player_machine(), Outfit::player), 3, 1.3f);
-    add_row(states(soldier_machine(), Outfit::rifleman), 0, 1.2f);
+    add_row(people(), 5.8f, 2.7f);
+    add_row(states(player_machine(), Outfit::player), 2.9f, 1.15f);
+    add_row(states(soldier_machine(), Outfit::rifleman), 0, 1.15f);
 }

@@ -1,4 +1,4 @@
 #pragma once
 
-/// Everybody side by side, with the player's poses and a soldier's in rows of their own. For judging art.
+/// The guns and the people side by side, with the player's poses and a soldier's in rows of their own. For judging art.
 void build_gallery();

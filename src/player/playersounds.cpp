@@ -1,0 +1,28 @@
+#include "player/playersounds.h"
+
+#include "platform/audio/sound_source.h"
+
+bool Playersounds::play(const Sound& clip, bool loop) {
+    const auto source = object().get<SoundSource>();
+    if (!source) return false;
+    source->clip = clip;
+    source->loop = loop;
+    source->play();
+    return true;
+}
+
+void Playersounds::Normalbreathsound() {
+    if (object().get<SoundSource>()) after(3, &Playersounds::Normalbreathsound);
+}
+
+void Playersounds::Fastbreathsound() {
+    if (play(Fastbreath, false)) after(2, &Playersounds::Fastbreathsound);
+}
+
+void Playersounds::Footstepssound() {
+    if (play(Footsteps, true)) cancel_all();
+}
+
+void Playersounds::Slidesound() {
+    if (play(Slide, false)) cancel_all();
+}

@@ -1,0 +1,91 @@
+// What one frame costs. Each row's label gives its target.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/engine.h"
+#include "platform/render/display.h"
+#include "platform/render/screen.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/game_time.h"
+#include "platform/scene/scenes.h"
+#include "playtest/site_scenes.h"
+
+namespace {
+
+constexpr int inactive_objects = 10'000;
+constexpr int pending_calls = 1'000;
+constexpr int idle_frames = 100'000;
+constexpr int drawn_frames = 600;
+/// The first frames build shaders and the shadows of the scenery.
+constexpr int warm_up_frames = 30;
+
+/// Has work for every frame, were it active, and can wait for a call that is not due while it is measured.
+class Sleeper : public Behaviour {
+public:
+    void set_alarm(float later) { after(2 * idle_frames * game_time::real_delta + later, &Sleeper::wake); }
+
+private:
+    void on_frame() override { object().move_by(axis::up); }
+    void wake() { object().set_active(true); }
+};
+
+void open(std::string_view scene) {
+    scenes::load(scene);
+    engine::run_frame();
+}
+
+void run_idle_frames(benchmark::State& state, int objects, int calls) {
+    scenes::add("Empty", [] {});
+    open("Empty");
+    for (int i = 0; i < objects; ++i) {
+        auto& sleeper = scenes::create("Sleeper").add<Sleeper>();
+        if (i < calls) sleeper.set_alarm(float(i));
+        sleeper.object().set_active(false);
+    }
+    engine::run_frame();
+    for (auto _ : state) engine::run_frame();
+    engine::shut_down();
+}
+
+void empty_frame(benchmark::State& state) { run_idle_frames(state, 0, 0); }
+
+void frame_with_inactive_objects(benchmark::State& state) {
+    run_idle_frames(state, inactive_objects, pending_calls);
+    state.SetLabel("target: under 50 us more than an empty frame");
+}
+
+double milliseconds_of_drawn_frame() {
+    const auto start = std::chrono::steady_clock::now();
+    engine::run_frame();
+    display::draw();
+    display::finish();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void drawn_shipyard_patrol(benchmark::State& state) {
+    screen::set_window_size({1280, 720});
+    screen::fit_to_window();
+    display::open_hidden();
+    register_site_scenes();
+    open("ShipyardPatrol");
+    for (int i = 0; i < warm_up_frames; ++i) milliseconds_of_drawn_frame();
+
+    std::vector<double> times;
+    for (auto _ : state) times.push_back(milliseconds_of_drawn_frame());
+    std::ranges::sort(times);
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["p99_ms"] = times[times.size() * 99 / 100];
+    state.SetLabel("target: 16 ms on 8 cores");
+    engine::shut_down();
+    display::close();
+}
+
+BENCHMARK(empty_frame)->Iterations(idle_frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(frame_with_inactive_objects)->Iterations(idle_frames)->Unit(benchmark::kMicrosecond);
+// The CPU column counts every thread, since a software driver fills its pixels on all cores.
+BENCHMARK(drawn_shipyard_patrol)->Iterations(drawn_frames)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "content/places/site.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
+#include "playtest/patrol.h"
 
 namespace {
 
@@ -15,8 +16,14 @@ struct View {
     Vec3 target;
 };
 
+void dress_patrolled_lanes(Site& site) {
+    shipyard::dress_container_lanes(site);
+    add_patrol(site);
+}
+
 const View views[] = {
     {"Shipyard", shipyard::dress_container_lanes, {-0.3f, 2, -3.5f}, {0, 1, 36}},
+    {"ShipyardPatrol", dress_patrolled_lanes, {-0.3f, 2, -3.5f}, {0, 1, 36}},
     {"ShipyardAbove", shipyard::dress_container_lanes, {34, 24, 8}, {0, 2, 36}},
     {"Slipway", shipyard::dress_slipway, {0.5f, 7.5f, -0.5f}, {3, 3, 44}},
     {"SlipwayAbove", shipyard::dress_slipway, {-30, 22, 12}, {3, 3, 44}},

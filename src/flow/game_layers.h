@@ -16,5 +16,7 @@ constexpr int blocked = 11;
 constexpr int markers = 14;
 /// Passed by the beam tracer's ray.
 constexpr int beam_clear = 15;
+/// The first-person gun, which only the weapon camera draws.
+constexpr int held_gun = 16;
 
 }  // namespace layer

@@ -57,14 +57,12 @@ public:
 private:
     void on_enable() override;
     void on_frame() override;
-    void on_trigger_enter(Collider& other) override { strike(other.object()); }
+    void on_trigger_enter(Collider& other) override;
 
-    void strike(Object& struck);
     void strike_enemy(Object& part);
     void strike_bomb(Object& bomb);
     void stop();
     void resume_play();
-    void resume_with_countdown();
 
     Ref<Object> aim_;
     Vec3 start_{};

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "flow/game_layers.h"
 #include "player/gun.h"
 
 /// What assault guns and sniper rifles share: what a hit does, the spread, the kick and the four-piece crosshair.
 class Rifle : public Gun {
 public:
+    static constexpr LayerMask shot_layers = ~mask_of(layer::blocked, layer::markers);
+
     Ref<Object> Fireeffect;
     Template Metalmark, Woodmark, Groundmark;
 

@@ -8,7 +8,7 @@ public:
     static inline Ref<Finishinganim> Mee;
     Ref<Object> Objecttoshow;
     float Duration = 3;
-    int Settoshow = 1;  ///< an index into Sets, and the variant that Finishcam plays
+    int Settoshow = 1;  ///< an index into Sets, and the "Animcount" of that set
     bool Isshown = false;
     List<Ref<Object>> Sets;  ///< each has a child "Player" with an animator
 

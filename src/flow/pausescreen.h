@@ -22,5 +22,6 @@ private:
     void on_enable() override;
     void on_disable() override;
 
+    void make_transparent();
     void publish_sound_setting();
 };

@@ -168,7 +168,10 @@ private:
 
     void toggle_bombs();
     void toggle_knives();
-    void lock_item_buttons();
+    bool lock_item_buttons();
+    void put_item_away();
+    void deselect_bombs();
+    void deselect_knives();
     void throw_bomb(Object& icon);
     void throw_knife(Object& icon);
     void use_medikit();

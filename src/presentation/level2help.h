@@ -37,5 +37,6 @@ private:
     void ask_to_heal();
     void ask_for_knife();
     void next_prompt(int step, float arrow_delay);
+    static void put_out(Ref<Object> arrow, Ref<Object> caption, float fade_time);
     void hand_over();
 };

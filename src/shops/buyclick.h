@@ -52,6 +52,7 @@ private:
     void on_frame() override;
 
     std::array<Popup, 3> popups() const;
+    void show_cash(const Popup& popup);
     void open(const Popup& popup);
     void close(const Popup& popup);
     void put_away(const Popup& popup);

@@ -14,7 +14,6 @@
 #include "platform/scene/scenes.h"
 #include "platform/texts.h"
 #include "platform/tween/tween.h"
-#include "player/changeweapon.h"
 #include "player/meleeclick.h"
 #include "player/player.h"
 #include "player/sniper.h"

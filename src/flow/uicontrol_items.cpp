@@ -1,4 +1,3 @@
-#include "enemies/checktargetposition.h"
 #include "enemies/disableplayerai.h"
 #include "enemies/moveai.h"
 #include "flow/hud_places.h"

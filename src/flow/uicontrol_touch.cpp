@@ -13,7 +13,6 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_time.h"
-#include "player/changeweapon.h"
 #include "player/player.h"
 #include "player/weaponmanager.h"
 #include "presentation/level1help.h"

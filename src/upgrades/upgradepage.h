@@ -39,4 +39,13 @@ public:
     static inline int Selectedassaultgun = 1;
     /// The menu is being entered from a mission's result.
     static inline bool Isfromlevel = false;
+    static inline Ref<Upgradepage> Mee;
+
+    Ref<Text> Totalcash;
+    bool Isclicked = false;  ///< most buttons ignore touches while this is set
+
+    void Checkcash();
+
+private:
+    void on_create() override { Mee = this; }
 };

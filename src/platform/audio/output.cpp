@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -19,6 +21,17 @@ constexpr float master_gain = 0.8f;
 
 // The library would otherwise add lines of its own to our one warning.
 void quieten_library() { setenv("ALSOFT_LOGLEVEL", "0", 0); }
+
+/// Without a sound card the system's drivers write a page of complaints to standard error.
+ALCdevice* open_default_device_quietly() {
+    const int usual = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* handle = alcOpenDevice(nullptr);
+    dup2(usual, STDERR_FILENO);
+    ::close(nowhere);
+    ::close(usual);
+    return handle;
+}
 
 }  // namespace
 
@@ -38,7 +51,7 @@ struct Output::Device {
 
 std::unique_ptr<Output> Output::open_device() {
     quieten_library();
-    return on(std::make_unique<Device>(alcOpenDevice(nullptr), false), {});
+    return on(std::make_unique<Device>(open_default_device_quietly(), false), {});
 }
 
 std::unique_ptr<Output> Output::open_loopback() {

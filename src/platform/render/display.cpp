@@ -90,6 +90,11 @@ void close() {
 
 void set_full_screen(bool on) {
     if (!shown) return;
+    // Where no window manager grants the request, the window must cover the display by itself.
+    if (SDL_Rect whole; on && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &whole) == 0) {
+        SDL_SetWindowPosition(window, whole.x, whole.y);
+        SDL_SetWindowSize(window, whole.w, whole.h);
+    }
     SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     refresh_size();
 }

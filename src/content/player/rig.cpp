@@ -74,7 +74,7 @@ void add_camera_spots(Player& player) {
 void add_aiming_view(Player& player, Object& rig) {
     player.Fpssetup = rig.add_child("Fpssetup");
     const FirstPersonView view = add_first_person_view(*player.Fpssetup);
-    auto& look = view.weapon_camera->add<Camrotate>();
+    auto& look = player.Fpssetup->add<Camrotate>();
     look.Camweapon = view.world_camera;
     look.DefaultRes = aim_design_size;
     player.Fpssetup->set_active(false);

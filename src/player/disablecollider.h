@@ -17,8 +17,19 @@ inline bool is_usable(std::string_view tag) { return tag == left || tag == right
 
 }  // namespace cover_tag
 
+/// The names that make a cover point an objective.
+namespace objective_name {
+
+constexpr const char* plant = "Bombplace";
+constexpr const char* planted = "Bombplaced";
+constexpr const char* defuse = "Bombdiffuse";
+constexpr const char* extraction = "Extractionpoint";
+
+}  // namespace objective_name
+
 /// A cover point: decides whether it can be tapped now, and shows its marker accordingly.
-/// On an object named "Bombplace", "Bombdiffuse" or "Extractionpoint" it also runs that objective.
+/// On an objective point it also runs the objective; such a point must stay switched on, so it is no child of
+/// Checkwaypoints.
 class Disablecollider : public Behaviour {
 public:
     int Times = 0;         ///< uses left

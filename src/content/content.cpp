@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/missions/mission_scene.h"
 #include "content/scenes/start_up.h"
 #include "platform/scene/scenes.h"
 
@@ -7,6 +8,8 @@ void register_content() {
     scenes::add(first_scene, build_splash_scene);
     scenes::add("Premenu", build_premenu_scene);
     scenes::add("Loading", build_loading_scene);
+    scenes::add("LEVEL1", [] { build_mission_scene(1); });
     scenes::add("Helplevel1", build_title_scene);
     scenes::add("Menu", build_title_scene);
+    scenes::add("Levelcomplete", build_title_scene);
 }

@@ -9,6 +9,7 @@
 #include "platform/scene/game_time.h"
 #include "platform/scene/scenes.h"
 #include "platform/texts.h"
+#include "playtest/autoplayer/autoplayer.h"
 #include "playtest/monkey.h"
 #include "results/checklevelstatus.h"
 
@@ -165,6 +166,12 @@ void draw(Driver& game, Words& words, Json&) {
     game.set_drawing(setting == "on");
 }
 
+void play(Driver& game, Words& words, Json& answer) {
+    const float start = game.elapsed();
+    answer["outcome"] = play_mission(game, words.last(words.duration_or(600)));
+    answer["seconds"] = real(game.elapsed() - start);
+}
+
 const std::map<std::string, void (*)(Driver&, Words&, Json&)> commands = {
     {"wait", [](Driver& game, Words& words, Json&) { game.wait(words.last(words.duration())); }},
     {"until", until},
@@ -184,6 +191,7 @@ const std::map<std::string, void (*)(Driver&, Words&, Json&)> commands = {
     {"listen", listen},
     {"shot", [](Driver& game, Words& words, Json&) { game.shot(words.name()); }},
     {"draw", draw},
+    {"play", play},
     {"monkey", [](Driver& game, Words& words, Json&) { monkey(game, words.last(words.duration())); }},
 };
 

@@ -1,0 +1,26 @@
+#include <algorithm>
+
+#include "content/missions/layout.h"
+#include "flow/showlevels.h"
+#include "platform/list.h"
+
+extern const Layout container_lanes;
+extern const Layout slipway;
+
+std::span<const Layout> all_layouts() {
+    static const Layout by_number[] = {
+        container_lanes,
+        slipway,
+    };
+    return by_number;
+}
+
+const Layout* layout_for_level(int level) {
+    const auto found = std::ranges::find(all_layouts(), Showlevels::layout_of(level), &Layout::number);
+    return found == all_layouts().end() ? nullptr : &*found;
+}
+
+std::string_view place_name(int theme) {
+    static const List<std::string_view> names{"Shipyard", "Desert town", "Mountain base", "City rooftops", "Jungle compound"};
+    return names[theme - 1];
+}

@@ -1,0 +1,153 @@
+#include "playtest/autoplayer/autoplayer.h"
+
+#include <fmt/core.h>
+
+#include "enemies/moveai.h"
+#include "flow/uicontrol.h"
+#include "platform/nav/agent.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/scene/game_time.h"
+#include "platform/scene/scenes.h"
+#include "player/disablecollider.h"
+#include "player/player.h"
+#include "player/rifle.h"
+#include "playtest/autoplayer/aim.h"
+#include "results/checklevelstatus.h"
+
+namespace {
+
+constexpr float patience = 8;  // with nobody in sight, before moving on
+constexpr float scope_distance = 30;
+constexpr float medikit_health = 35;
+constexpr float reaction_time = 0.3f;
+constexpr Vec3 eye_above_root{0, 0.62f, 0};
+
+Ref<MoveAI> enemy_on(Ray ray) {
+    const auto hit = physics::cast(ray, physics::unlimited, Rifle::shot_layers);
+    const Ref<MoveAI> enemy = hit ? hit->object->root().get<MoveAI>() : nullptr;
+    return enemy && !enemy->Stopnow ? enemy : nullptr;
+}
+
+class Autoplayer {
+public:
+    explicit Autoplayer(Driver& game) : game_(game), aim_(game), last_sighting_(game.elapsed()) {}
+
+    /// Runs at least one frame.
+    void act() {
+        if (game_time::scale() == 0) {
+            if (!press("Okbtn")) pause();
+        } else if (!has_control()) {
+            pause();
+        } else if (Player::Mee->Health < medikit_health && UIcontrol::Mee->Totalmedikits > 0) {
+            if (!press("Medikit")) pause();
+        } else if (pick_target()) {
+            last_sighting_ = game_.elapsed();
+            is_aiming() ? shoot() : dock();
+        } else if (is_aiming() && game_.elapsed() - last_sighting_ > patience / 2) {
+            dock();
+        } else if (game_.elapsed() - last_sighting_ > patience) {
+            move_on();
+        } else {
+            pause();
+        }
+    }
+
+private:
+    static bool is_aiming() { return Player::Mee->Fpssetup->active(); }
+
+    static bool has_control() {
+        const auto hud = UIcontrol::Mee;
+        return hud && Player::Mee && !hud->Isreloading && !hud->Isdocking && !hud->Iscontrol &&
+               !MoveAI::Islevelcomplete && sight::touch_place_of(*hud->Firebtn);
+    }
+
+    static Vec3 head_of(const MoveAI& enemy) { return enemy.Headobj->position(); }
+
+    static bool in_sight(const Ref<MoveAI>& enemy) {
+        if (!enemy || enemy->Stopnow || !enemy->Headobj) return false;
+        const Vec3 eye = Player::Mee->object().position() + eye_above_root;
+        return enemy_on({eye, unit(head_of(*enemy) - eye)}) == enemy;
+    }
+
+    void pause() {
+        aim_.let_go();
+        game_.wait(0.1f);
+    }
+
+    bool press(std::string_view button) {
+        aim_.let_go();
+        const Ref<Object> object = sight::find(button);
+        if (!object || !sight::touch_place_of(*object)) return false;
+        game_.tap(*object);
+        game_.wait(reaction_time);
+        return true;
+    }
+
+    void dock() {
+        if (!press("Dock")) pause();
+    }
+
+    /// Stays with a target for as long as he shows; otherwise takes the nearest.
+    bool pick_target() {
+        if (in_sight(target_)) return true;
+        target_ = nullptr;
+        const auto range = [](const MoveAI& enemy) {
+            return glm::distance(enemy.object().position(), Player::Mee->object().position());
+        };
+        for (const auto& enemy : scenes::all<MoveAI>())
+            if (in_sight(enemy) && (!target_ || range(*enemy) < range(*target_))) target_ = enemy;
+        return static_cast<bool>(target_);
+    }
+
+    void shoot() {
+        const Camera& view = *Player::Mee->Cameraweapon->get<Camera>();
+        const Ray line{view.object().position(), view.object().forward()};
+        const bool far = glm::distance(line.origin, head_of(*target_)) > scope_distance;
+        if (far && !UIcontrol::Mee->Iszoomclicked && !UIcontrol::Mee->Isswaping && press("Zoom")) return;
+
+        const auto trigger = sight::touch_place_of(*UIcontrol::Mee->Firebtn);
+        if (trigger && enemy_on(line) && game_.elapsed() > next_shot_) {
+            game_.touch(1, *trigger);
+            game_.lift(1);
+            next_shot_ = game_.elapsed() + reaction_time;
+            return;
+        }
+        const Vec3 lead = target_->Meshobj ? target_->Meshobj->velocity() * 0.4f : Vec3(0);
+        aim_.steer(view, head_of(*target_) + lead);
+    }
+
+    /// Taps the nearest marker, turning to it first if it is out of view.
+    void move_on() {
+        Ref<Object> next;
+        for (const auto& point : scenes::all<Disablecollider>())
+            if (cover_tag::is_usable(point->object().tag) &&
+                (!next || point->object().position().z < next->position().z))
+                next = point->object();
+        if (!next) return pause();
+
+        if (sight::touch_place_of(*next)) {
+            game_.tap(*next);
+            last_sighting_ = game_.elapsed();
+            return game_.wait(reaction_time);
+        }
+        const float side = Player::Mee->Maincam->to_local(next->position()).x > 0 ? 1 : -1;
+        game_.drag({0.45f, 0.55f}, {0.45f + 0.05f * side, 0.55f}, reaction_time);
+    }
+
+    Driver& game_;
+    Aim aim_;
+    Ref<MoveAI> target_;
+    float last_sighting_;
+    float next_shot_ = 0;
+};
+
+}  // namespace
+
+std::string play_mission(Driver& game, float limit) {
+    if (!UIcontrol::Mee) throw Failure("no mission is running");
+    Autoplayer player(game);
+    for (const float end = game.elapsed() + limit; scenes::current() != "Levelcomplete"; player.act())
+        if (game.elapsed() > end) throw Failure(fmt::format("the mission did not end in {} s", limit));
+    return Checklevelstatus::Showgroup;
+}

@@ -63,4 +63,15 @@ TEST(Programs, PlaytestGoesOnAfterAFailureButEndsWithAFailingStatus) {
     EXPECT_EQ(playtest(R"(until scene Helplevel1\n)", "--scene Nowhere").status, 1);
 }
 
+TEST(Programs, OneSeedGivesOneRunDrawnOrNot) {
+    const auto state_after_a_fight = [](const char* first, const char* seed) {
+        const Outcome run = playtest(fmt::format(R"(monkey 20\n{}\nwait 0.1\nstate\n)", first), seed);
+        EXPECT_EQ(run.status, 0) << run.output;
+        return run.output;
+    };
+    const std::string plain = state_after_a_fight("draw off", "--level 1 --seed 1");
+    EXPECT_EQ(state_after_a_fight("draw on", "--level 1 --seed 1"), plain);
+    EXPECT_NE(state_after_a_fight("draw off", "--level 1 --seed 2"), plain);
+}
+
 }  // namespace

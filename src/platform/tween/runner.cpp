@@ -13,6 +13,7 @@ namespace {
 
 struct Job {
     Ref<Object> object;
+    Ref<Object> pacer;
     Kind kind;
     const char* identity;
     Tween tween;
@@ -85,8 +86,8 @@ void advance(Job& job) {
 
 }  // namespace
 
-void request(Object& object, Kind kind, const char* identity, Tween tween, Begin begin) {
-    jobs.push_back({object, kind, identity, std::move(tween), std::move(begin)});
+void request(Object& object, Kind kind, const char* identity, Tween tween, Begin begin, Ref<Object> pacer) {
+    jobs.push_back({object, pacer, kind, identity, std::move(tween), std::move(begin)});
 }
 
 void stop(Ref<Object> object) {
@@ -98,7 +99,7 @@ void step() {
     auto next = jobs.begin();
     for (auto left = jobs.size(); left > 0; --left) {
         Job& job = *next++;
-        if (job.over || !job.object || !job.object->active_in_tree()) continue;
+        if (job.over || !job.object || !(job.pacer ? job.pacer : job.object)->active_in_tree()) continue;
         try {
             advance(job);
         } catch (const std::exception& fault) {

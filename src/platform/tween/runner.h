@@ -14,7 +14,7 @@ using Step = std::function<void(float progress)>;
 using Begin = std::function<Step(Object& object, const Tween& tween)>;
 
 /// A request with the same `identity` and parameters as the running tween of its kind is dropped.
-/// One with no identity is never taken for a repeat.
-void request(Object& object, Kind kind, const char* identity, Tween tween, Begin begin);
+/// One with no identity is never taken for a repeat. It pauses while `pacer`, or else its own object, is inactive.
+void request(Object& object, Kind kind, const char* identity, Tween tween, Begin begin, Ref<Object> pacer = {});
 
 }  // namespace tween

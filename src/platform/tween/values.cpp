@@ -34,9 +34,10 @@ Step begin_fade(Object& object, const Tween& tween) {
 }  // namespace
 
 // Each child has a tween of its own, so a later fade of that child alone takes over from it.
+// A hidden child keeps in step with the rest, and does not replay the fade once it is shown.
 void fade(Ref<Object> object, Tween tween) {
     for (const auto& member : object->tree()) {
-        if (member == object || member->get<Drawable>()) request(*member, Kind::fade, "to", tween, begin_fade);
+        if (member == object || member->get<Drawable>()) request(*member, Kind::fade, "to", tween, begin_fade, object);
         tween.on_complete = {};
     }
 }
@@ -47,7 +48,7 @@ void fade_from(Ref<Object> object, Tween tween) {
         back.color = drawable->color;
         back.alpha = {};
         drawable->color = named_parts(tween, drawable->color);
-        request(drawable->object(), Kind::fade, "to", back, begin_fade);
+        request(drawable->object(), Kind::fade, "to", back, begin_fade, object);
         tween.on_complete = {};
     }
 }

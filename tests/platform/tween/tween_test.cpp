@@ -31,9 +31,10 @@ TEST(Tween, AnEqualOneIsDropped) {
     EXPECT_EQ(box.position().x, 6);
 }
 
-TEST(Tween, ASnapLandsBeforeTheGlideAndAFadeReachesTheChildren) {
+TEST(Tween, ASnapLandsBeforeTheGlideAndAFadeReachesEvenHiddenChildren) {
     Object& page = scenes::create("page");
     auto& sprite = page.add_child("picture").add<Sprite>(nullptr, Vec2(1));
+    sprite.object().set_active(false);
     game_time::set_scale(0);
     tween::fade(page, {.alpha = 0, .time = 0.001f});
     tween::fade(page, {.alpha = 1, .real_time = true});

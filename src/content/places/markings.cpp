@@ -11,13 +11,15 @@ constexpr Color road_white = rgb(0xdcdad0);
 constexpr Color road_yellow = rgb(0xdfb445);
 
 void flat(Scenery& scenery, Vec2 centre, Vec2 size, float height, Color color) {
-    scenery.mesh().panel({centre.x, height, centre.y}, size, axis::up, color);
+    const Vec2 low = centre - size * 0.5f, high = low + size;
+    scenery.flat({{low.x, height, low.y}, {low.x, height, high.y}, {high.x, height, high.y}, {high.x, height, low.y}},
+                 color);
 }
 
 void paint_shape(Scenery& scenery, const MeshBuilder::Outline& outline, Color color) {
     MeshBuilder::Ring corners;
     for (Vec2 point : outline) corners.push_back({point.x, coat::paint, point.y});
-    scenery.mesh().face_towards(axis::up, corners, color);
+    scenery.flat(corners, color);
 }
 
 }  // namespace
@@ -63,8 +65,7 @@ Prop stain(float radius, Color color) {
             const float angle = 2 * pi * i / corners, reach = radius * scenery.chance().real(0.72f, 1);
             rim.push_back({std::cos(angle) * reach, coat::stain, std::sin(angle) * reach * 0.7f});
         }
-        for (int i = 0; i < corners; ++i)
-            scenery.mesh().face_towards(axis::up, {{0, coat::stain, 0}, rim[i], rim[(i + 1) % corners]}, color);
+        for (int i = 0; i < corners; ++i) scenery.flat({{0, coat::stain, 0}, rim[i], rim[(i + 1) % corners]}, color);
     };
 }
 

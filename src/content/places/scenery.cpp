@@ -40,6 +40,11 @@ void Scenery::put(const Prop& prop, Vec3 position, float heading) {
     mesh_ = outer_mesh;
 }
 
+void Scenery::flat(MeshBuilder::Ring corners, Paint paint) {
+    for (Vec3& corner : corners) corner = frame_.position + frame_.rotation * corner;
+    flats_.face_towards(axis::up, std::move(corners), paint);
+}
+
 void Scenery::solid(Vec3 centre, Vec3 size, Surface surface, Vec3 angles) {
     Object& box = root_.add_child("Solid", frame_.position + frame_.rotation * centre);
     box.tag = tag_of(surface);
@@ -77,4 +82,8 @@ void Scenery::finish() {
     for (const auto& [square, mesh] : meshes_)
         if (!mesh.empty()) root_.add_child("Scenery mesh").add<Model>(mesh.build()).fixed = true;
     meshes_.clear();
+    if (flats_.empty()) return;
+    auto& ground = root_.add_child("Ground mesh").add<Model>(flats_.build());
+    ground.fixed = true;
+    ground.casts_shadow = false;
 }

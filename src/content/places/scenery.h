@@ -37,6 +37,8 @@ public:
 
     /// What is added here is only seen.
     MeshBuilder& mesh() { return *mesh_; }
+    /// A convex face that lies on the ground, and so casts no shadow.
+    void flat(MeshBuilder::Ring corners, Paint paint);
     /// An unseen box that stops people and bullets.
     void solid(Vec3 centre, Vec3 size, Surface surface, Vec3 angles = {});
     /// A solid on whose top later spots stand.
@@ -69,6 +71,7 @@ private:
     /// By square of the map, so that what is out of view is not drawn.
     std::map<std::pair<int, int>, MeshBuilder> meshes_;
     MeshBuilder* mesh_ = nullptr;
+    MeshBuilder flats_;
     Frame frame_;
     std::vector<Floor> floors_;
     Random chance_{1};

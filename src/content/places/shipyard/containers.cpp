@@ -64,6 +64,14 @@ void draw_container(Scenery& scenery, float base, float length, Color color) {
     mesh.pop();
 }
 
+void draw_far_container(MeshBuilder& mesh, Vec3 centre, Color color) {
+    mesh.box(centre, {container_width, container_height - 0.08f, long_length}, color);
+    for (float end : {-1.f, 1.f})
+        for (float leaf : {-0.56f, 0.56f})
+            mesh.panel(centre + Vec3{leaf, 0, end * (long_length / 2 + 0.03f)}, {1, container_height - 0.5f},
+                       {0, 0, end}, color.shaded(0.82f));
+}
+
 }  // namespace
 
 Prop containers(std::vector<Color> colors, float length) {
@@ -94,10 +102,11 @@ Prop far_containers(int stacks, int most_height) {
     return [=](Scenery& scenery) {
         for (int i = 0; i < stacks; ++i) {
             const int height = scenery.chance().integer(std::max(1, most_height - 2), most_height + 1);
-            for (int level = 0; level < height; ++level)
-                scenery.mesh().box(
-                    {(i - (stacks - 1) / 2.f) * (container_width + 0.15f), (level + 0.5f) * container_height, 0},
-                    {container_width, container_height - 0.08f, long_length}, scenery.any_of(mixed_colors));
+            for (int level = 0; level < height; ++level) {
+                const Vec3 centre{(i - (stacks - 1) / 2.f) * (container_width + 0.15f),
+                                  (level + 0.5f) * container_height, 0};
+                draw_far_container(scenery.mesh(), centre, scenery.any_of(mixed_colors));
+            }
         }
     };
 }

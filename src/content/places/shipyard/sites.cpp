@@ -48,7 +48,7 @@ void dress_container_lanes(Site& site) {
     site.put(tyre_stack, {{6, -1.5f, 30}, {-10.5f, 22, 90}});
     site.put(generator, {19, 39, 90});
     site.put(traffic_cone, {{3.6f, 4}, {4.6f, 5}, {5.6f, 10.4f}, {-4.6f, 22}, {-4.4f, 37}, {4.6f, 52}});
-    site.put(lamp_post, {{-10, -8, 90}, {12, 14, -90}, {-12, 46, 90}});
+    site.put(lamp_post, {{6, -4, -90}, {12, 14, -90}, {-12, 46, 90}});
     site.walkable({-17, 0});
     site.walkable({17, 66});
 }

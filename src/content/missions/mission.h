@@ -66,7 +66,7 @@ public:
     /// The parent for such things. It lies at the world's origin, so its space is the world's.
     Object& layout() const { return layout_; }
     Leveltarget& controller() const { return controller_; }
-    /// The container of the cover points, which objective points join.
+    /// The container of the cover points. Objective points stay out of it: an arrival would switch them off.
     Object& course() const { return course_; }
     Object& camera() const { return *camera_; }
     /// An empty object `lift` above a spot, turned to its heading.

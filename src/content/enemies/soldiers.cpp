@@ -24,10 +24,10 @@ struct Kind {
 
 Kind kind_of(Outfit outfit) {
     switch (outfit) {
-        case Outfit::raider: return {6, 2.1f, 0.3f};
-        case Outfit::heavy: return {4, 4.5f, 0.55f};
-        case Outfit::boss: return {4.5f, 4.5f, 0.4f};
-        default: return {5, 2.9f, 0.4f};
+        case Outfit::raider: return {6, 1.1f, 0.3f};
+        case Outfit::heavy: return {4, 2.4f, 0.55f};
+        case Outfit::boss: return {4.5f, 2.4f, 0.4f};
+        default: return {5, 1.5f, 0.4f};
     }
 }
 

@@ -51,5 +51,5 @@ void build_loading_scene() {
 }
 
 void build_title_scene() {
-    ui::label(title_card(), "Notice", {0, -4.3f, 0}, "This build has no missions yet.", {.color = palette::muted});
+    ui::label(title_card(), "Notice", {0, -4.3f, 0}, "There is no menu yet. Start with --scene LEVEL1 to play the first mission.", {.color = palette::muted});
 }

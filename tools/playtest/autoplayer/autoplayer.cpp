@@ -88,12 +88,13 @@ private:
         if (!press("Dock")) pause();
     }
 
-    /// Stays with a target for as long as he shows; otherwise takes the nearest.
+    /// Stays with a target for as long as he shows; otherwise takes the nearest, and first those who fire.
     bool pick_target() {
         if (in_sight(target_)) return true;
         target_ = nullptr;
         const auto range = [](const MoveAI& enemy) {
-            return glm::distance(enemy.object().position(), Player::Mee->object().position());
+            const float harmless = enemy.Shootingstatus.empty() ? physics::unlimited : 0;
+            return harmless + glm::distance(enemy.object().position(), Player::Mee->object().position());
         };
         for (const auto& enemy : scenes::all<MoveAI>())
             if (in_sight(enemy) && (!target_ || range(*enemy) < range(*target_))) target_ = enemy;

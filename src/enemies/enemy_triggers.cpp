@@ -17,6 +17,12 @@ void Aicheckpos::on_trigger_enter(Collider& other) {
     if (auto soldier = other.object().root().get<MoveAI>()) soldier->Disablestayshoot();
 }
 
+/// The alert never ends, and under it there is nothing left to notice: the trigger would only catch taps and,
+/// in a crowd, every limb around it.
+void Enemychecker::on_frame() {
+    if (MoveAI::Isattacking) object().set_active(false);
+}
+
 void Enemychecker::on_trigger_enter(Collider& other) {
     if (MoveAI::Isattacking) return;
     auto soldier = object().root().get<MoveAI>();

@@ -10,5 +10,6 @@ class Aicheckpos : public Behaviour {
 
 /// The space in front of a soldier's head in which he notices the player, or a dead comrade.
 class Enemychecker : public Behaviour {
+    void on_frame() override;
     void on_trigger_enter(Collider& other) override;
 };

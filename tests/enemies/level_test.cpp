@@ -3,16 +3,19 @@
 #include "enemies/disableplayerai.h"
 #include "enemies/moveai.h"
 #include "flow/uicontrol.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/scenes.h"
 #include "player/player.h"
 #include "playtest/shortcut.h"
+#include "presentation/cutaways.h"
+#include "results/checklevelstatus.h"
 #include "support/support.h"
 
 namespace {
 
-class SoldiersOfLevelOne : public testing::Test {
+class FirstLevel : public testing::Test {
 protected:
     void SetUp() override {
         open_level(game, 1);
@@ -28,16 +31,22 @@ protected:
         game.until([] { return MoveAI::Isattacking; }, 1, "the alert");
     }
 
+    static Object& zone_around(Object& subject) {
+        Object& zone = scenes::create("Zone", subject.position());
+        zone.add<SphereCollider>(1).set_trigger(true);
+        return zone;
+    }
+
     Driver game;
 };
 
-TEST_F(SoldiersOfLevelOne, KillAPlayerWhoOnlyStandsThere) {
+TEST_F(FirstLevel, SoldiersKillAPlayerWhoOnlyStandsThere) {
     rise_and_fire();
     float lasted = game.until([] { return Player::Mee->Isplayerdead; }, 60, "his death");
     EXPECT_GT(lasted, 8);
 }
 
-TEST_F(SoldiersOfLevelOne, CannotHitAPlayerWhoDucks) {
+TEST_F(FirstLevel, SoldiersCannotHitAPlayerWhoDucks) {
     rise_and_fire();
     game.wait(1.5f);
     game.tap("Dock");
@@ -50,7 +59,7 @@ TEST_F(SoldiersOfLevelOne, CannotHitAPlayerWhoDucks) {
     EXPECT_EQ(Player::Mee->Health, health);
 }
 
-TEST_F(SoldiersOfLevelOne, WearTheirHealthBarsOverTheirHeads) {
+TEST_F(FirstLevel, SoldiersWearTheirHealthBarsOverTheirHeads) {
     const Camera& view = *Player::Mee->Maincam->get<Camera>();
     const Camera& hud = *UIcontrol::Mee->Cam;
     ASSERT_FALSE(scenes::all<DisableplayerAI>().empty());
@@ -60,6 +69,30 @@ TEST_F(SoldiersOfLevelOne, WearTheirHealthBarsOverTheirHeads) {
         EXPECT_TRUE(is_near({bar.x, bar.y, 0}, {overhead.x, overhead.y, 0}, 0.01f));
         EXPECT_LT(bar.z, hud.far_clip);
     }
+}
+
+TEST_F(FirstLevel, SoldierWhoEscapesLosesTheMission) {
+    Object& runner = scenes::all<MoveAI>()[0]->object();
+    Object& camera = scenes::create("Escape camera");
+    zone_around(runner).add<Enablecam>().Camerobj = camera;
+    game.wait(0.2f);
+    EXPECT_FALSE(runner.active());
+    EXPECT_TRUE(camera.active());
+    EXPECT_NEAR(game.until_scene("Levelcomplete"), 5.8f, 0.2f);
+    EXPECT_EQ(Checklevelstatus::Showgroup, "Levelfail");
+}
+
+TEST_F(FirstLevel, HostageSceneTakesTheViewOnceAndGivesItBack) {
+    Object& camera = scenes::create("Hostage camera");
+    camera.set_active(false);
+    Object& zone = zone_around(Player::Mee->object());
+    zone.add<Showscene>().Hostagecam = camera;
+    game.wait(2);
+    EXPECT_TRUE(camera.active());
+    EXPECT_FALSE(Player::Mee->Maincam->active());
+    game.wait(2.2f);
+    EXPECT_FALSE(camera.active() || zone.active());
+    rise_and_fire();
 }
 
 }  // namespace

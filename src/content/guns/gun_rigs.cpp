@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr float bullet_start = 1.4f;
+
 /// An inactive child for each weapon number; entry 0 is absent.
 template <class MeshOf>
 List<Ref<Object>> add_by_number(Object& holder, MeshOf mesh_of) {
@@ -48,7 +50,7 @@ Mesh bullet_mesh(int number) {
 }
 
 Object& add_flying_bullet(Object& rig) {
-    Object& bullet = rig.add_child("Flying bullet", {1.2f, 0, 0});
+    Object& bullet = rig.add_child("Flying bullet", {bullet_start, 0, 0});
     bullet.layer = layer::followed_bullet;
     bullet.add<Body>().feels_gravity = false;
     bullet.add<SphereCollider>(0.02f).set_trigger(true);
@@ -74,18 +76,21 @@ Object& add_bullet_camera(Object& rig, const FirstPersonView& view) {
     Object& flight = rig.add_child("Bullet flight");
     flight.set_active(false);
     flight.layer = layer::world;
-    Object& eye = flight.add_child("Bullet camera", {3.6f, 0.3f, 1.6f});
+    // It opens on the barrel alone, so that nobody is missed behind the gun.
+    Object& eye = flight.add_child("Bullet camera", {0.9f, -0.05f, 1.9f});
     auto& camera = eye.add<Camera>();
-    camera.field_of_view = 28;
+    camera.field_of_view = 21;
     camera.depth = 5;
-    camera.mask = view.world_camera->get<Camera>()->mask;
+    camera.mask = view.world_camera->get<Camera>()->mask & ~mask_of(layer::markers);
     eye.add<SoundSource>();
 
-    Object& gun_mount = flight.add_child("Gun mount", {0.2f, -gun_model(1).muzzle.y, 0});
+    Object& gun_mount = flight.add_child("Gun mount", {bullet_start - 0.1f, 0, 0});
     gun_mount.set_local_angles({0, 90, 0});
     auto& follow = eye.add<Followbullet>();
     follow.Gun = gun_mount.add_child("Gun");
     follow.Guns = add_by_number(*follow.Gun, gun_mesh);
+    for (int number = 1; number <= gun_count; ++number)
+        follow.Guns[number]->set_local_position(-gun_model(number).muzzle);
     follow.Currentgun = view.world_camera->child("Weapons");
     follow.Target = add_flying_bullet(flight);
     follow.Bulletobj = follow.Target->descendant("Bulletobj");

@@ -5,7 +5,6 @@
 #include "flow/game_layers.h"
 #include "flow/leveltarget.h"
 #include "flow/uicontrol.h"
-#include "platform/nav/agent.h"
 #include "platform/physics/collider.h"
 #include "platform/render/model.h"
 #include "platform/scene/game_time.h"
@@ -54,8 +53,6 @@ TEST_F(BulletCamera, StrikesTheLastEnemyEvenIfHeHasLeftTheLine) {
     Leveltarget::Mee->Noofenemiestokill = 1;
     const auto enemy = scenes::all<MoveAI>()[0];
     Object& soldier = enemy->object();
-    enemy->set_enabled(false);
-    soldier.get<Agent>()->set_enabled(false);
     // A head of his that the test can place.
     Object& head = soldier.add_child("Decoy");
     head.tag = "Enemyhead";

@@ -14,6 +14,7 @@
 #include "platform/render/model.h"
 #include "player/aimove.h"
 #include "player/disablecollider.h"
+#include "player/enablebombset.h"
 #include "player/movetothis.h"
 #include "player/player.h"
 #include "player/playersounds.h"
@@ -44,6 +45,7 @@ void add_body(Player& player) {
     player.Bombobj = add_item(*figure.item_hand, "Bomb", bomb_mesh());
     player.Tagetshootai = character.add_child("Aimpoint");
     add_carried_guns(character, *figure.gun_hand, *figure.back);
+    character.add<Enablebombset>();
 
     character.add<CapsuleCollider>(0.5f, 2.0f);
     character.add<CharacterShape>(0.5f, 2.0f);

@@ -1,6 +1,7 @@
 #include "content/missions/mission.h"
 
 #include "content/enemies/soldiers.h"
+#include "content/missions/rear_sweep.h"
 #include "content/player/rig.h"
 #include "flow/instantiateplayers.h"
 #include "flow/leveltarget.h"
@@ -22,11 +23,11 @@ const Vec3 behind_player{0.8f, 1, -4.5f};
 
 Mission::Mission(Object& layout, Leveltarget& controller, const Place& place)
     : Site(layout, place),
- layout_(layout),
+      layout_(layout),
       controller_(controller),
+      // It holds the enemies' points too, which are thus switched off once the player has come near or passed.
       // It has a parent of its own because it hides whatever the children of its siblings draw.
-      course_(layout.add_child("Course").add_child("Coverpoints")),
-      enemy_points_(layout.add_child("Waypoints")) {
+      course_(layout.add_child("Course").add_child("Waypoints")) {
     controller_.Spawnpointscontainer = layout.add_child("Spawnpoints");
     waves(2);
 }
@@ -55,7 +56,7 @@ Object& Mission::marker(std::string name, Spot spot, float lift) {
 
 Object& Mission::enemy_point(std::string name, Spot spot) {
     walkable(spot);
-    return enemy_points_.add_child(std::move(name), world(spot, point_height));
+    return course_.add_child(std::move(name), world(spot, point_height));
 }
 
 Object& Mission::hideout(Spot spot, const Prop& cover) {
@@ -140,12 +141,14 @@ void Mission::add_flight() {
     if (points.empty()) points.push_back(start_ + Vec3{24, 16, 6});
     points.push_back(start_ + behind_player);
     camera_->set_position(points[0]);
-    camera_->get<Initialcam>()->Targetlookobj->set_position(flight_target_ ? origin + *flight_target_ : enemies_.centre());
+    camera_->get<Initialcam>()->Targetlookobj->set_position(flight_target_ ? origin + *flight_target_
+                                                                           : enemies_.centre());
     layout_.add<Path>("Path1", std::move(points));
 }
 
 void Mission::finish() {
     course_.add<Checkwaypoints>().Rangetoactive = reach;
+    add_rear_sweep(layout_);
     Site::finish();
     add_flight();
 }

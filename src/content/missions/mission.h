@@ -84,7 +84,6 @@ private:
     Object& layout_;
     Leveltarget& controller_;
     Object& course_;
-    Object& enemy_points_;
     Ref<Object> camera_;
     Vec3 start_{};
     Bounds enemies_;

@@ -44,7 +44,10 @@ void Pausescreen::Pauseup() {
 
 /// At once rather than by a tween, which would wait while the panel is inactive and let it flash up next time.
 void Pausescreen::make_transparent() {
-    for (auto drawn : object().all_in_tree<Drawable>()) drawn->color.a = 0;
+    for (auto drawn : object().all_in_tree<Drawable>()) {
+        tween::stop(drawn->object());  // or the last opening's fade would go on from where it was
+        drawn->color.a = 0;
+    }
 }
 
 void Pausescreen::toggle_sound() {

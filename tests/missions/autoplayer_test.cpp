@@ -3,20 +3,13 @@
 #include <fmt/core.h>
 
 #include "flow/leveltarget.h"
+#include "missions/begin_mission.h"
 #include "platform/device/settings.h"
 #include "player/player.h"
-#include "playtest/shortcut.h"
 #include "results/checklevelstatus.h"
 #include "support/support.h"
 
 namespace {
-
-void begin_mission(Driver& game, int level) {
-    open_level(game, level);
-    game.until_touchable("Okbtn");
-    game.tap("Okbtn");
-    game.wait(2);
-}
 
 using AutoplayerWins = testing::TestWithParam<std::tuple<int, int>>;
 

@@ -1,0 +1,128 @@
+#include "flow/leveltarget.h"
+#include "flow/uicontrol.h"
+#include "missions/begin_mission.h"
+#include "platform/device/settings.h"
+#include "platform/render/camera.h"
+#include "platform/render/text.h"
+#include "platform/scene/game_time.h"
+#include "player/gun.h"
+#include "player/player.h"
+#include "player/weaponmanager.h"
+#include "results/checklevelstatus.h"
+#include "support/support.h"
+
+namespace {
+
+struct Controls : testing::Test {
+    Driver game{{.developer_keys = true}};
+
+    /// Taps, and waits for what that starts.
+    void use(const char* button, float duration = 2.2f) {
+        game.tap(button);
+        game.wait(duration);
+    }
+    std::string outcome() {
+        game.until_scene("Levelcomplete", 10);
+        return Checklevelstatus::Showgroup;
+    }
+    static Gun& gun() { return *Weaponmanager::Mee->Weapons[Weaponmanager::Changedweaponnumber]->get<Gun>(); }
+};
+
+TEST_F(Controls, TheRifleZoomsRunsEmptyAndReloadsAndTheOtherGunFiresWhileHeld) {
+    Player::Availableinitialhealth = 1e4;
+    begin_mission(game);
+    use("Dock");
+    use("Zoom");
+    EXPECT_NEAR(Player::Mee->Cameraweapon->get<Camera>()->field_of_view, 12, 0.5f);
+    const int spare = gun().magazines;
+    while (!UIcontrol::Mee->Isreloading && game.elapsed() < 40) use("Fire", 0.3f);
+    game.wait(5);
+    EXPECT_EQ(gun().bulletsLeft, 5);
+    EXPECT_LT(gun().magazines, spare);
+
+    use("Dock");
+    use("Swap");
+    use("Dock");
+    EXPECT_EQ(Weaponmanager::Changedweaponnumber, 1);
+    game.hold(game.object("Fire"), 1);
+    EXPECT_LT(gun().bulletsLeft, 24 - 4);
+}
+
+TEST_F(Controls, ArmorTakesWholeHitsWithItsBarNeverBelowZeroAndAMedikitHeals) {
+    Player::Availablearmorhealth = 10;
+    begin_mission(game);
+    Player& player = *Player::Mee;
+    player.object().send_up({"Checkhealth", 25.0f});
+    EXPECT_EQ(player.Health, 100);
+    EXPECT_EQ(player.Armortemp, -1.5f);
+    EXPECT_EQ(UIcontrol::Mee->Armorhealth->local_scale().x, 0);
+
+    player.object().send_up({"Checkhealth", 25.0f});
+    EXPECT_EQ(UIcontrol::Mee->Playerhealth->local_scale().x, 0.75f);
+    use("Medikit");
+    EXPECT_EQ(player.Health, 100);
+    EXPECT_EQ(settings::get_int("Medikitavailable"), 0);
+}
+
+TEST_F(Controls, MutingInThePauseSilencesEvenAGunThatWasPutAwayAndUnmutingReachesIt) {
+    const auto toggle_sound = [&] {
+        use("Pausebutton");
+        EXPECT_EQ(game_time::scale(), 0);
+        use("Sound", 0.2f);
+        use("Resume", 0.5f);
+    };
+    const auto peak_of_a_shot = [&] {
+        game.listen(0.5f);
+        game.tap("Fire");
+        return game.listen(0.3f).peak;
+    };
+    begin_mission(game);
+    toggle_sound();
+    use("Dock");
+    EXPECT_LT(peak_of_a_shot(), 0.001f);
+    use("Dock");
+    toggle_sound();
+    use("Dock");
+    const float without_a_shot = game.listen(1).peak;
+    EXPECT_GT(peak_of_a_shot(), without_a_shot);
+}
+
+TEST_F(Controls, TheArrowKeysKeepEachGunInItsFamily) {
+    begin_mission(game);
+    for (const auto& [key, rifle, assault] : {std::tuple{"Down", 7, 1}, {"Up", 12, 6}}) {
+        for (int press = 0; press < 8; ++press) game.key(key);
+        EXPECT_EQ(UIcontrol::Mee->Primaryweapon, rifle);
+        EXPECT_EQ(UIcontrol::Mee->Secondaryweapon, assault);
+    }
+}
+
+TEST_F(Controls, QuittingAsksFirstAndCountsAsALoss) {
+    begin_mission(game);
+    for (const char* answer : {"Nobutton", "Yesbutton"}) {
+        EXPECT_EQ(game_time::scale(), 1);
+        game.key("back");
+        game.wait(1);
+        EXPECT_EQ(game_time::scale(), 0);
+        use(answer, 1);
+    }
+    EXPECT_EQ(outcome(), "Levelfail");
+}
+
+TEST_F(Controls, RunningOutOfTimeIsALoss) {
+    begin_mission(game, 2);
+    const float left = Leveltarget::Mee->targetseconds;
+    EXPECT_NEAR(game.until([] { return Player::Mee->Istimeout; }, left + 1), left, 0.1f);
+    EXPECT_EQ(outcome(), "Levelfail");
+}
+
+TEST_F(Controls, ALossStandsWhetherAWinComesAfterItOrBefore) {
+    for (const bool loss_first : {true, false}) {
+        begin_mission(game);
+        if (loss_first) UIcontrol::Mee->Showlevelfail();
+        UIcontrol::Mee->Showlevelcompleted();
+        if (!loss_first) UIcontrol::Mee->Showlevelfail();
+        EXPECT_EQ(outcome(), "Levelfail") << loss_first;
+    }
+}
+
+}  // namespace

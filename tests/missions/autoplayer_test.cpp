@@ -20,7 +20,7 @@ TEST_P(AutoplayerWins, ByTouchesAlone) {
     const int quota = Leveltarget::Mee->Noofenemiestokill;
     EXPECT_EQ(play_mission(game), "Levelcomplete");
     EXPECT_EQ(Checklevelstatus::Noofkilled, quota);
-    EXPECT_EQ(settings::get_int("Totalkills"), quota);
+    EXPECT_GE(settings::get_int("Totalkills"), quota);  // the followed bullet fells whoever is in its way
 }
 
 INSTANTIATE_TEST_SUITE_P(, AutoplayerWins, testing::Combine(testing::Values(1, 2), testing::Range(1, 6)),

@@ -20,6 +20,7 @@ void plan(Mission& m) {
     m.guard({8.5f, 37.5f, 60});
     m.guard({-2.2f, 48, -40});
     m.spawn_points({{-17, 30.5f}, {14.5f, 32}, {-16, 50}, {17, 51}, {-12, 62}, {12, 63}});
+    m.boss("Sergeant Kade");
     m.flight({{34, 24, 8}, {17, 14, -6}}, {0, 2, 36});
 }
 

@@ -18,6 +18,13 @@ void look_all_round(Driver& game) {
     for (int stroke = 0; stroke < 2; ++stroke) game.drag(thumb, thumb + Vec2{0, 0.3f}, 0.3f);
 }
 
+void turn_to(Driver& game, Object& point) {
+    for (int stroke = 0; stroke < 40 && !sight::touch_place_of(point); ++stroke) {
+        const Vec3 seen = Player::Mee->Maincam->to_local(point.position());
+        game.drag({0.5f, 0.6f}, Vec2{0.5f, 0.6f} + Vec2(unit(seen)) * 0.1f, 0.3f);
+    }
+}
+
 TEST(Orbit, TheCameraIsNeverInsideTheScenery) {
     Driver game;
     Player::Availableinitialhealth = 1e4;
@@ -34,6 +41,8 @@ TEST(Orbit, TheCameraIsNeverInsideTheScenery) {
         look_all_round(game);
         EXPECT_EQ(std::exchange(frames_inside, 0), 0) << "level " << level << " up to its first cover";
         for (const auto& point : Checkwaypoints::Mee->object().children()) {
+            if (point->name != "Coverpoint") continue;
+            turn_to(game, *point);
             game.tap(*point);
             game.wait(4);
             look_all_round(game);

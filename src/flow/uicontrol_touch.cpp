@@ -176,14 +176,15 @@ void UIcontrol::dock() {
 }
 
 void UIcontrol::swap() {
-    if (Weaponmanager::Mee) {
+    if (Changeweapon::Mee) {
         run(_player->Swapweapon());
         const bool had_primary = Weaponmanager::Changedweaponnumber == Primaryweapon;
         const int drawn = had_primary ? Secondaryweapon : Primaryweapon;
         const int stowed = had_primary ? Primaryweapon : Secondaryweapon;
         Weaponmanager::Changedweaponnumber = drawn;
         run(Changeweapon::Mee->Changeweaponnow(drawn, stowed, 0.5f));
-        Weaponmanager::Mee->Changeweapon(drawn);
+        // Before the first rise there is no manager yet; it takes up the gun in use when it wakes.
+        if (Weaponmanager::Mee) Weaponmanager::Mee->Changeweapon(drawn);
         if (Crosshairimage) Crosshairimage->set_active(false);
         play_sound(Swapsound);
     }

@@ -48,6 +48,14 @@ TEST_F(Controls, TheRifleZoomsRunsEmptyAndReloadsAndTheOtherGunFiresWhileHeld) {
     EXPECT_LT(gun().bulletsLeft, 24 - 4);
 }
 
+TEST_F(Controls, SwapWorksBeforeTheFirstRise) {
+    begin_mission(game);
+    use("Swap");
+    use("Dock");
+    EXPECT_EQ(Weaponmanager::Changedweaponnumber, 1);
+    EXPECT_TRUE(gun().live());
+}
+
 TEST_F(Controls, ArmorTakesWholeHitsWithItsBarNeverBelowZeroAndAMedikitHeals) {
     Player::Availablearmorhealth = 10;
     begin_mission(game);

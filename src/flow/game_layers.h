@@ -4,6 +4,8 @@
 namespace layer {
 
 constexpr int world = 0;
+/// The menu's 3D backdrop, which its background camera draws.
+constexpr int menu_backdrop = 4;
 constexpr int interface = 5;
 constexpr int followed_bullet = 8;
 /// Passed by the shots fired at hostages.
@@ -18,5 +20,17 @@ constexpr int markers = 14;
 constexpr int beam_clear = 15;
 /// The first-person gun, which only the weapon camera draws.
 constexpr int held_gun = 16;
+
+// The pages of the menu scene, each drawn by a camera of its own.
+constexpr int main_menu = 17;
+constexpr int level_map = 18;
+constexpr int upgrade_page = 19;
+constexpr int shops = 20;
+/// The energy popup and the other popups over every page.
+constexpr int menu_popups = 21;
+/// The loading overlay, over everything.
+constexpr int loading_overlay = 22;
+/// The result scene's pages.
+constexpr int results = 23;
 
 }  // namespace layer

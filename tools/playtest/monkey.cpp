@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "menu/menupage.h"
 #include "platform/device/device.h"
 #include "platform/physics/collider.h"
 #include "platform/random.h"
@@ -30,9 +31,11 @@ public:
     }
 
 private:
+    /// The main menu's quit button and that of the exit panel end the app.
     static bool would_quit(Vec2 place) {
-        return std::ranges::any_of(sight::objects_at(place),
-                                   [](const auto& object) { return object->name == "Quityes"; });
+        return std::ranges::any_of(sight::objects_at(place), [](const auto& object) {
+            return (Menupage::Mee && object == Menupage::Mee->Quityes) || object->name == "ExtiYes";
+        });
     }
 
     /// Half of the places are those of things that can be touched.

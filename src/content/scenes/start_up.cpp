@@ -1,5 +1,6 @@
 #include "content/scenes/start_up.h"
 
+#include "content/menu/app_shell.h"
 #include "content/ui/widgets.h"
 #include "flow/game_layers.h"
 #include "flow/gameconfigs.h"
@@ -38,6 +39,7 @@ Text& loading_label(Object& card, std::string text) {
 void build_splash_scene() {
     title_card();
     scenes::create("GameConfigs").add<GameConfigs>();
+    add_app_shell();
 }
 
 void build_premenu_scene() {
@@ -51,5 +53,6 @@ void build_loading_scene() {
 }
 
 void build_title_scene() {
-    ui::label(title_card(), "Notice", {0, -4.3f, 0}, "There is no menu yet. Start with --scene LEVEL1 to play the first mission.", {.color = palette::muted});
+    ui::label(title_card(), "Notice", {0, -4.3f, 0},
+              "There is no menu yet. Start with --scene LEVEL1 to play the first mission.", {.color = palette::muted});
 }

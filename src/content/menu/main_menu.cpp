@@ -1,0 +1,102 @@
+#include <fmt/format.h>
+
+#include "content/menu/menu_parts.h"
+#include "flow/game_layers.h"
+#include "menu/menupage.h"
+#include "platform/device/settings.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "upgrades/upgradepage.h"
+
+namespace menu {
+namespace {
+
+constexpr float in_front = -0.05f;
+/// Where the groups wait before the opening brings them in.
+constexpr float below_screen = -10, above_screen = 8;
+
+/// The title and its motto, high on the left.
+void add_title(Menupage& page, Object& root, float left) {
+    Object& title = root.add_child("Titlepreview", {left, 2.35f, 0});
+    page.Titlepreview = title;
+    ui::label(title, "Title", {0, 0, 0}, "COLDBORE",
+              {.font = Font::title, .size = 1.9f, .align = Align::left, .shadow = true})
+        .letter_spacing = 0.08f;
+    ui::rectangle(title, "Rule", {2.6f, -0.95f, 0}, {5.2f, 0.05f}, palette::amber);
+    ui::label(title, "Motto", {0, -1.4f, 0}, "THE FIRST SHOT COUNTS",
+              {.font = Font::bold, .size = 0.34f, .color = palette::muted, .align = Align::left})
+        .letter_spacing = 0.3f;
+}
+
+Object& menu_button(Object& group, std::string name, Vec3 at, std::string text, std::string caption,
+                    std::string_view art, ui::Emphasis emphasis) {
+    constexpr Vec2 size{5.4f, 1.25f};
+    Object& button = ui::button(group, std::move(name), at, size, std::move(text), emphasis);
+    Ref<Text> label = button.child("Text")->get<Text>();
+    label->align = Align::left;
+    label->object().set_local_position({-1.6f, 0.12f, in_front});
+    label->size = 0.62f;
+    const Color ink = emphasis == ui::Emphasis::primary ? palette::night : palette::white;
+    ui::label(button, "Caption", {-1.6f, -0.34f, in_front}, std::move(caption),
+              {.font = Font::bold, .size = 0.24f, .color = ink.with_alpha(0.75f), .align = Align::left});
+    ui::icon(button, art, {-2.1f, 0, in_front}, 0.62f, ink);
+    return button;
+}
+
+/// The player's standing, from what the missions stored.
+void add_record(Menupage& page, Object& group, Vec3 at) {
+    Object& card = ui::panel(group, "Killingspree", at, {5.4f, 1.15f}, ui::panels::glass).object();
+    page.Killingspree = card;
+    const int level = std::clamp(settings::get_int(Upgradepage::Levelsunlocked, 1), 1, 101);
+    const struct {
+        float x;
+        std::string figure, legend;
+    } entries[] = {
+        {-1.8f, fmt::format("{}", level), "NEXT LEVEL"},
+        {0, fmt::format("${}", settings::get_int(Upgradepage::Earnedcash)), "CASH"},
+        {1.8f, fmt::format("{}", settings::get_int(Upgradepage::Totalkills)), "KILLS"},
+    };
+    for (const auto& entry : entries) {
+        ui::label(card, "Figure", {entry.x, 0.14f, in_front}, entry.figure,
+                  {.font = Font::title, .size = 0.5f, .color = palette::amber, .max_width = 1.6f});
+        ui::label(card, "Legend", {entry.x, -0.3f, in_front}, entry.legend,
+                  {.font = Font::bold, .size = 0.2f, .color = palette::muted});
+    }
+}
+
+}  // namespace
+
+float half_width() { return half_height * screen::aspect(); }
+
+Camera& add_menu_camera() {
+    return ui::camera("Menucamera", {0, 0, -10}, half_height, camera_depth::main_menu, mask_of(layer::main_menu));
+}
+
+void add_main_buttons(Menupage& page, Object& root) {
+    const float left = -half_width() + 0.9f;
+    add_title(page, root, left);
+
+    Object& group = root.add_child("Menugroup", {0, below_screen, 0});
+    page.Menugroup = group;
+    // Shades the left of the view, where the buttons stand.
+    page.Bg = ui::gradient(group, "Bg", {-half_width() + 4.5f, 0, 2}, {12, 10.4f}, palette::night.with_alpha(0.85f),
+                           palette::night.with_alpha(0), true)
+                  .object();
+    const float x = left + 2.7f;
+    page.Contract =
+        menu_button(group, "Contract", {x, -0.35f, 0}, "MISSIONS", "THE MAP OF ALL 101", "play", ui::Emphasis::primary);
+    page.Inventory = menu_button(group, "Inventory", {x, -1.85f, 0}, "ARMOURY", "GUNS, ARMOUR AND KIT", "scope",
+                                 ui::Emphasis::secondary);
+    add_record(page, group, {x, -3.3f, 0});
+
+    Object& header = root.add_child("Headerbar", {0, above_screen, 1});
+    page.Headerbar = header;
+    ui::gradient(header, "Shade", {0, 0.6f, 0}, {2 * half_width() + 1, 1.6f}, palette::night.with_alpha(0),
+                 palette::night.with_alpha(0.7f));
+
+    Object& top_row = root.add_child("Signinset", {0, above_screen, 0});
+    page.Signinset = top_row;
+    ui::icon_button(top_row, "Settings", {half_width() - 0.9f, 0.5f, 0}, 1.05f, "menu_gear");
+}
+
+}  // namespace menu

@@ -1,6 +1,7 @@
 #include "menu/menupage.h"
 
 #include "flow/pausescreen.h"
+#include "levelmap/energuypage.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/sound_source.h"
 #include "platform/device/settings.h"
@@ -75,6 +76,7 @@ void Menupage::return_after_win() {
     Showloading();
     jump_to_flight_end();
     Previousscene = "Menu";
+    if (Energuypage::Mee) Energuypage::Mee->after(2, &Energuypage::Checkenergiesnow);
     fade(Titlepreview, 0, 0.01f, 0, std::nullopt);
     fade(Titlepreview, 1, 0.15f, 1, std::nullopt);
 }
@@ -86,6 +88,10 @@ void Menupage::return_after_loss() {
     Showloading();
     jump_to_flight_end();
     Previousscene = "Levelselection";
+    if (Energuypage::Mee) {
+        if (Energuypage::Mee->Energycount < 1) after(2, &Menupage::Makeenergyup);
+        Energuypage::Mee->after(2, &Energuypage::Checkenergiesnow);
+    }
     fade(Titlepreview, 0, 0.01f, 0, std::nullopt);
     fade(Titlepreview, 1, 0.15f, 1, std::nullopt);
 }
@@ -122,6 +128,8 @@ void Menupage::Menuup() {
 void Menupage::Changepresent() { Presentscene = "Notmenu"; }
 
 void Menupage::Changetomenu() { Presentscene = "Menu"; }
+
+void Menupage::Makeenergyup() { Energuypage::Mee->Energyup(); }
 
 void Menupage::Showbgnow() { Bgcam->get<Camera>()->mask = backdrop_only; }
 

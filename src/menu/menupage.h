@@ -43,6 +43,7 @@ public:
     void Menudown();
     void Changepresent();
     void Changetomenu();
+    void Makeenergyup();
     void Showbgnow();
     void runActionss();
     void Settingspopupopen() { Issettingsopen = true; }

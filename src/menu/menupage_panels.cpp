@@ -1,3 +1,4 @@
+#include "levelmap/energuypage.h"
 #include "menu/exitpage.h"
 #include "menu/menupage.h"
 #include "platform/log.h"
@@ -40,6 +41,7 @@ void Menupage::play_intro() {
     Presentscene = "Menu";
     Previousscene = "Menu";
     after(8, &Menupage::Moveleft);
+    if (Energuypage::Mee) Energuypage::Mee->after(6, &Energuypage::Checkenergiesnow);
     tween::fade(Loadingbg, {.alpha = 0, .time = 0.01f});
     tween::fade(Titlepreview, {.alpha = 0, .time = 0.01f});
     tween::fade(Titlepreview, {.alpha = 1, .time = 0.15f, .delay = 6});

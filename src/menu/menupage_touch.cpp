@@ -3,6 +3,7 @@
 #include "flow/game_layers.h"
 #include "flow/gameconfigs.h"
 #include "flow/pausescreen.h"
+#include "levelmap/energuypage.h"
 #include "menu/exitpage.h"
 #include "menu/match3likepopups.h"
 #include "menu/menupage.h"
@@ -49,6 +50,8 @@ void Menupage::on_frame() {
 void Menupage::go_back() {
     if (Issettingsopen) {
         Issettingsopen = false;
+    } else if (Energuypage::Mee && Energuypage::Mee->Isenergyshowing) {
+        Energuypage::Mee->Energydown();
     } else {
         logs::debug("Quit {}", Presentscene);
         if (Isquitshowing)

@@ -1,0 +1,172 @@
+#include "menu/menupage.h"
+
+#include "flow/pausescreen.h"
+#include "menu/menusounds.h"
+#include "platform/audio/sound_source.h"
+#include "platform/device/device.h"
+#include "platform/device/settings.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite.h"
+#include "platform/tween/path.h"
+#include "playtest/driver.h"
+#include "results/checklevelstatus.h"
+#include "support/support.h"
+#include "upgrades/upgradepage.h"
+
+namespace {
+
+/// The menu of a fresh launch, once its opening has played.
+class MainMenu : public testing::Test {
+protected:
+    MainMenu() {
+        game.open("Menu");
+        game.wait(7);
+    }
+
+    Menupage& page() { return *Menupage::Mee; }
+    bool quit_shown() { return page().Isquitshowing; }
+
+    Driver game;
+};
+
+TEST_F(MainMenu, OpensWithItsFlightThenAnswersTheBackKey) {
+    EXPECT_EQ(page().Presentscene, "Menu");
+    EXPECT_EQ(Menupage::Previousscene, "Menu");
+    EXPECT_NEAR(page().Menugroup->position().y, 0, 1e-3f);
+    EXPECT_EQ(Camera::main()->object().position(), Path::named("Path1").back());
+    EXPECT_FALSE(Upgradepage::Isfromlevel);
+
+    game.key("back");
+    EXPECT_TRUE(quit_shown());
+    game.wait(1);
+    EXPECT_NEAR(page().Quitset->position().y, 0, 1e-3f);
+    EXPECT_NEAR(page().Quityes->get<Sprite>()->color.a, 1, 1e-3f);
+    game.key("back");
+    EXPECT_FALSE(quit_shown());
+    game.wait(1);
+    EXPECT_EQ(page().Quitset->position().y, 50);
+}
+
+TEST_F(MainMenu, TheBackKeyFirstClosesTheSettings) {
+    game.tap("Settings");
+    EXPECT_TRUE(page().Issettingsopen);
+    game.wait(0.5f);
+    EXPECT_NEAR(game.object("Settingspanel").position().y, 0, 0.01f);
+    game.key("back");
+    EXPECT_FALSE(page().Issettingsopen);
+    EXPECT_FALSE(quit_shown());
+    game.key("back");
+    EXPECT_TRUE(quit_shown());
+    game.key("back");
+    EXPECT_FALSE(quit_shown());
+}
+
+TEST_F(MainMenu, HelpAndCloseStepBackThroughTheSettings) {
+    game.tap("Settings");
+    game.wait(0.5f);
+    game.tap("Help");
+    EXPECT_TRUE(page().Helpset->active());
+    EXPECT_FALSE(page().Setgroup->active());
+    game.tap("Settingsclose");
+    EXPECT_TRUE(page().Setgroup->active());
+    EXPECT_TRUE(page().Issettingsopen);
+    game.tap("Settingsclose");
+    EXPECT_FALSE(page().Issettingsopen);
+}
+
+TEST_F(MainMenu, TheSoundSwitchMutesEverySourceAndIsStored) {
+    game.tap("Settings");
+    game.wait(0.5f);
+    const Ref<SoundSource> music = Menusounds::Mee->Menubg->get<SoundSource>();
+    for (bool muted : {true, false}) {
+        game.tap("Soundbtn");
+        EXPECT_EQ(Pausescreen::Ismute, muted);
+        EXPECT_EQ(music->mute, muted);
+        EXPECT_EQ(settings::get_int(Upgradepage::Issoundmute, -1), muted ? 0 : 1);
+        EXPECT_EQ(page().Ontext->active(), muted);
+        EXPECT_EQ(page().Offtext->active(), !muted);
+    }
+}
+
+TEST_F(MainMenu, ThePopupInFrontTakesTheTouch) {
+    game.tap("Settings");
+    game.wait(0.5f);
+    // The settings panel covers the main menu's buttons: a touch there must not go through to them.
+    game.tap_at({0.3f, 0.3f});
+    game.wait(2);
+    EXPECT_EQ(page().Presentscene, "Menu");
+    EXPECT_FALSE(page().Isloading);
+}
+
+TEST_F(MainMenu, QuitOnlyFromTheQuitPopup) {
+    game.key("back");
+    game.wait(1);
+    game.tap("Nobutton");
+    EXPECT_FALSE(quit_shown());
+    EXPECT_FALSE(device::quitting());
+    game.wait(1);
+    game.key("back");
+    game.wait(1);
+    game.tap("Yesbutton");
+    EXPECT_TRUE(device::quitting());
+    device::cancel_quit();
+}
+
+TEST_F(MainMenu, TheLoadingOverlayHoldsBackKeysAndShowsTheTipOfItsPicture) {
+    for (int call = 0; call < 6; ++call) {
+        page().Showloading();
+        game.wait(0.5f);
+        const Picture shown = page().Loadingsprite->picture;
+        for (int i = 0; i < static_cast<int>(page().Loadingtexts.size()); ++i)
+            EXPECT_EQ(page().Loadingtexts[i]->active(), page().Randomsprites[i] == shown);
+    }
+    // The last call was 0.5 seconds ago: the overlay holds for 2.25 seconds after it.
+    game.wait(1.6f);
+    EXPECT_TRUE(page().Isloading);
+    game.key("back");
+    EXPECT_FALSE(quit_shown());
+    game.wait(0.2f);
+    EXPECT_FALSE(page().Isloading);
+    game.key("back");
+    EXPECT_TRUE(quit_shown());
+}
+
+TEST_F(MainMenu, TheBackKeyWaitsTwoSecondsAfterTheMenuComesBack) {
+    page().Menudown();
+    game.wait(2.1f);
+    EXPECT_EQ(page().Presentscene, "Notmenu");
+    page().Menuup();
+    game.wait(1.9f);
+    game.key("back");
+    EXPECT_FALSE(quit_shown());
+    game.wait(0.2f);
+    game.key("back");
+    EXPECT_TRUE(quit_shown());
+}
+
+using MenuRouting = testing::TestWithParam<const char*>;
+
+TEST_P(MenuRouting, AReturnFromAMissionSkipsTheFlightAndShowsTheBackdropLater) {
+    const std::string outcome = GetParam();
+    Driver game;
+    Upgradepage::Isfromlevel = true;
+    Checklevelstatus::Showgroup = outcome;
+    game.open("Menu");
+    const Ref<Camera> backdrop = Menupage::Mee->Bgcam->get<Camera>();
+    EXPECT_EQ(backdrop->mask, 0u);
+    EXPECT_EQ(Camera::main()->object().position(), Path::named("Path1").back());
+    EXPECT_TRUE(Menupage::Mee->Isloading);
+    EXPECT_EQ(Menupage::Previousscene, outcome == "Levelfail" ? "Levelselection" : "Menu");
+    EXPECT_FALSE(Upgradepage::Isfromlevel);
+    game.wait(2.1f);
+    EXPECT_EQ(backdrop->mask, mask_of(4));
+    game.wait(1);
+    EXPECT_EQ(Menupage::Mee->Presentscene, "Notmenu");
+    game.wait(10);
+    EXPECT_FALSE(Menupage::Mee->is_pending(&Menupage::Moveleft)) << "no sway away from the main menu";
+    EXPECT_FALSE(Menupage::Mee->is_pending(&Menupage::Moveright));
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterEachOutcome, MenuRouting, testing::Values("Levelcomplete", "Levelfail"));
+
+}  // namespace

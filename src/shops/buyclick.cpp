@@ -1,12 +1,8 @@
 #include "shops/buyclick.h"
 
-#include <cmath>
-
 #include "flow/uicontrol.h"
 #include "menu/menusounds.h"
 #include "platform/device/settings.h"
-#include "platform/input/input.h"
-#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/text.h"
 #include "platform/scene/game_time.h"
@@ -14,6 +10,8 @@
 #include "platform/tween/tween.h"
 #include "player/player.h"
 #include "shops/currentupgradespage.h"
+#include "shops/ownership.h"
+#include "shops/page_touch.h"
 #include "upgrades/upgradepage.h"
 
 /// All in which the three popups differ.
@@ -123,8 +121,7 @@ void Buyclick::put_away(const Popup& popup) {
 }
 
 void Buyclick::on_frame() {
-    if (!input::pointer_released()) return;
-    if (auto hit = physics::cast(Cam->get<Camera>()->screen_ray(input::pointer()), 1000)) Clickcontrol(*hit->object);
+    if (const Ref<Object> hit = released_touch(*Cam->get<Camera>(), all_layers)) Clickcontrol(*hit);
 }
 
 void Buyclick::Clickcontrol(Object& obj) {
@@ -150,9 +147,7 @@ void Buyclick::buy(const Popup& popup, Object& button) {
     cancel(&Buyclick::Maketimeidle);
     const int items = parse_int(std::string_view(button.name).substr(popup.button_prefix.size())).value();
     Buyvalue = items - 1;
-    const double left = settings::get_int(Upgradepage::Earnedcash) - double{popup.prices.at(Buyvalue)};
-    if (left >= 0) {
-        settings::set_int(Upgradepage::Earnedcash, static_cast<int>(std::ceil(left)));
+    if (pay(popup.prices.at(Buyvalue), Availablecash)) {
         settings::add_int(popup.stock_key, items);
         price_label(button).text = bought_mark;
     }

@@ -1,0 +1,128 @@
+#include "content/shops/shop_pages.h"
+
+#include <fmt/core.h>
+
+#include "content/shops/buy_popups.h"
+#include "content/shops/shop_layout.h"
+#include "content/ui/widgets.h"
+#include "flow/game_layers.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scenes.h"
+#include "shops/armorpage.h"
+#include "shops/equipmentpage.h"
+#include "shops/meleepage.h"
+
+using namespace shop_layout;
+
+namespace {
+
+constexpr float camera_z = -10;
+constexpr float popups_z = -4;
+constexpr float melee_parked = -10;
+constexpr float card_height = 5.2f, card_gap = 0.25f;
+
+Armorpage& add_armor_shop(Object& camera, Object& root) {
+    auto& page = camera.add<Armorpage>();
+    ShelfParts shelf = add_shelf(root, "Armorbutton", catalogue::armors, "Armorbuy", "BODY ARMOR");
+    Lists lists = lists_of(catalogue::armors);
+    page.Armorset = shelf.set;
+    page.Armordetails = shelf.details;
+    page.Armorbuy = shelf.details->child("Armorbuy");
+    page.Armorimage = shelf.image;
+    page.Armorselectedbyuser = shelf.marker;
+    page.Totalarmors = shelf.buttons;
+    page.Availablearmors = lists.pictures;
+    page.Buytext = shelf.buy_label;
+    page.Nameofarmorobj = shelf.name;
+    page.Assigndetail1 = shelf.lines[0];
+    page.Assigndetail2 = shelf.lines[1];
+    page.Assigndetail3 = shelf.lines[2];
+    page.Costofarmors = lists.prices;
+    page.Nameofarmors = lists.names;
+    page.Armornamestext = lists.names;
+    page.Detail1 = lists.details[0];
+    page.Detail2 = lists.details[1];
+    page.Detail3 = lists.details[2];
+    return page;
+}
+
+Equipmentpage& add_pack_shop(Object& camera, Object& root) {
+    auto& page = camera.add<Equipmentpage>();
+    ShelfParts shelf = add_shelf(root, "Equipmentbutton", catalogue::packs, "Equipmentbuy", "EQUIPMENT PACKS");
+    Lists lists = lists_of(catalogue::packs);
+    page.Equipmentset = shelf.set;
+    page.Equipmentdetails = shelf.details;
+    page.Equipmentbuy = shelf.details->child("Equipmentbuy");
+    page.Equipmentimage = shelf.image;
+    page.Equipmentselectedbyuser = shelf.marker;
+    page.TotalEquipment = shelf.buttons;
+    page.AvailableEquipment = lists.pictures;
+    page.Buytext = shelf.buy_label;
+    page.Nameofequipmentobj = shelf.name;
+    page.Assigndetail1 = shelf.lines[0];
+    page.Assigndetail2 = shelf.lines[1];
+    page.Assigndetail3 = shelf.lines[2];
+    page.Costofequipment = lists.prices;
+    page.Nameofequipment = lists.names;
+    page.Equipmentnamestext = lists.names;
+    page.Detail1 = lists.details[0];
+    page.Detail2 = lists.details[1];
+    page.Detail3 = lists.details[2];
+    return page;
+}
+
+/// A card that is one touchable button: picture, name, what it gives, and its price or "Equip" below.
+Object& add_melee_card(Object& set, int item, const catalogue::Ware& ware, Vec3 at, float width) {
+    // The shop reads the item number after the first ten characters of the name.
+    Object& card =
+        ui::panel(set, fmt::format("Itembuybtn{}", item + 1), at, {width, card_height}, ui::panels::raised).object();
+    ui::make_touchable(card, {width, card_height});
+    const float picture = std::min(width - 0.3f, 2.4f);
+    ui::panel(card, "Well", {0, 1.15f, in_front / 2}, {width - 0.2f, 2.6f}, ui::panels::inset);
+    ui::image(card, "Picture", {0, 1.15f, in_front}, Vec2(picture), picture_of(ware));
+    ui::label(card, "Name", {0, -0.55f, in_front}, ware.name,
+              {.font = Font::title, .size = 0.46f, .max_width = width - 0.3f});
+    ui::label(card, "Bonus", {0, -1.1f, in_front}, ware.details[0],
+              {.font = Font::title, .size = 0.32f, .color = palette::amber, .max_width = width - 0.3f});
+    const Vec2 plate{width - 0.3f, 0.8f};
+    ui::panel(card, "Plate", {0, -2.0f, in_front / 2}, plate, ui::panels::accent);
+    ui::label(card, "Buytext", {0, -2.0f, in_front}, "",
+              {.font = Font::title, .size = 0.5f, .color = palette::night, .max_width = plate.x - 0.2f});
+    return card;
+}
+
+Meleepage& add_melee_shop(Object& camera, Object& root, Ref<Object>& panel) {
+    auto& page = camera.add<Meleepage>();
+    const Area place = area();
+    Object& set = root.add_child("Meleeset", {place.centre_x, melee_parked, 0});
+    panel = set;
+    ui::panel(set, "Panel", {0, 0.35f, 0.3f}, {place.width, 6.3f});
+    ui::label(set, "Heading", {-place.width / 2 + 0.35f, 3.05f, 0}, "MELEE WEAPONS",
+              {.font = Font::title, .size = 0.4f, .color = palette::muted, .align = Align::left});
+    ui::label(set, "Hint", {place.width / 2 - 0.35f, 3.05f, 0}, "Tap to buy, tap again to equip",
+              {.size = 0.3f, .color = palette::muted, .align = Align::right});
+
+    const int count = static_cast<int>(catalogue::melee_weapons.size());
+    const float inner = place.width - 0.5f;
+    const float width = (inner - card_gap * (count - 1)) / count;
+    for (int item = 0; item < count; ++item) {
+        const float x = -inner / 2 + width / 2 + item * (width + card_gap);
+        page.Buybuttons.push_back(add_melee_card(set, item, catalogue::melee_weapons[item], {x, 0.05f, 0}, width));
+        page.Costofmelees.push_back(catalogue::melee_weapons[item].price);
+    }
+    return page;
+}
+
+}  // namespace
+
+ShopPages build_shop_pages(float depth) {
+    Camera& camera = ui::camera("Shopcamera", {0, 0, camera_z}, camera_size, depth, mask_of(layer::shops));
+    Object& root = scenes::create("Shops");
+    root.layer = layer::shops;
+    Ref<Object> melee_panel;
+    Meleepage& melee = add_melee_shop(camera.object(), root, melee_panel);
+    Armorpage& armor = add_armor_shop(camera.object(), root);
+    Equipmentpage& packs = add_pack_shop(camera.object(), root);
+    Buyclick& popups = add_buy_popups(root, camera, popups_z);
+    return {melee, armor, packs, popups, melee_panel};
+}

@@ -1,0 +1,31 @@
+#include "shops/ownership.h"
+
+#include <cmath>
+
+#include "platform/device/settings.h"
+#include "upgrades/upgradepage.h"
+
+namespace ownership {
+
+std::string read(std::string_view key) { return settings::get_text(key); }
+
+bool owns(const std::string& owned, int item) {
+    return item >= 0 && item < static_cast<int>(owned.size()) && owned[item] == '1';
+}
+
+void set_owned(std::string& owned, int item) {
+    if (item < 0) return;
+    if (static_cast<int>(owned.size()) <= item) owned.resize(item + 1, '0');
+    owned[item] = '1';
+}
+
+}  // namespace ownership
+
+bool pay(float price, float& cash) {
+    cash = static_cast<float>(settings::get_int(Upgradepage::Earnedcash));
+    if (cash < price) return false;
+    cash -= price;
+    settings::set_int(Upgradepage::Earnedcash, static_cast<int>(std::ceil(cash)));
+    if (Upgradepage::Mee) Upgradepage::Mee->Checkcash();
+    return true;
+}

@@ -15,6 +15,8 @@ float half_width();
 namespace camera_depth {
 constexpr float backdrop = -10;
 constexpr float main_menu = 0;
+/// The shops and the buy popups, over the upgrade page.
+constexpr float shops = 30;
 constexpr float loading = 50;
 }  // namespace camera_depth
 

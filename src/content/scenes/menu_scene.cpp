@@ -1,6 +1,7 @@
 #include "content/scenes/menu_scene.h"
 
 #include "content/menu/menu_parts.h"
+#include "content/shops/shop_pages.h"
 #include "content/sounds/sounds.h"
 #include "flow/game_layers.h"
 #include "flow/uiresolutionset.h"
@@ -62,4 +63,5 @@ void build_menu_scene() {
     add_screen_fit(camera);
     add_menu_audio();
     add_main_menu(camera);
+    build_shop_pages(menu::camera_depth::shops);
 }

@@ -17,7 +17,9 @@ using namespace shop_layout;
 namespace {
 
 constexpr float camera_z = -10;
-constexpr float popups_z = -4;
+/// In front of the other pages, so that an open shop stops the touches meant for what lies behind it.
+constexpr float shops_z = -2;
+constexpr float popups_z = -2;  // from the shops, so 2 to 4 in front of them
 constexpr float melee_parked = -10;
 constexpr float card_height = 5.2f, card_gap = 0.25f;
 
@@ -117,7 +119,7 @@ Meleepage& add_melee_shop(Object& camera, Object& root, Ref<Object>& panel) {
 
 ShopPages build_shop_pages(float depth) {
     Camera& camera = ui::camera("Shopcamera", {0, 0, camera_z}, camera_size, depth, mask_of(layer::shops));
-    Object& root = scenes::create("Shops");
+    Object& root = scenes::create("Shops", {0, 0, shops_z});
     root.layer = layer::shops;
     Ref<Object> melee_panel;
     Meleepage& melee = add_melee_shop(camera.object(), root, melee_panel);

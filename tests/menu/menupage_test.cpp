@@ -1,6 +1,7 @@
 #include "menu/menupage.h"
 
 #include "flow/pausescreen.h"
+#include "menu/match3likepopups.h"
 #include "menu/menusounds.h"
 #include "platform/audio/sound_source.h"
 #include "platform/device/device.h"
@@ -85,6 +86,19 @@ TEST_F(MainMenu, TheSoundSwitchMutesEverySourceAndIsStored) {
         EXPECT_EQ(settings::get_int(Upgradepage::Issoundmute, -1), muted ? 0 : 1);
         EXPECT_EQ(page().Ontext->active(), muted);
         EXPECT_EQ(page().Offtext->active(), !muted);
+    }
+}
+
+TEST_F(MainMenu, TheNotificationSwitchTurnsOverAndIsStored) {
+    game.tap("Settings");
+    game.wait(0.5f);
+    game.tap("Help");
+    game.tap("Settingsclose");
+    for (bool on : {false, true}) {
+        game.tap(on ? "Notification_Off" : "Notification_On");
+        EXPECT_EQ(settings::get_int(Match3LikePopups::NotifKey, -1), on ? 1 : 0);
+        EXPECT_EQ(game.object("Notification_On").active(), on);
+        EXPECT_FALSE(page().Ishelpclicked);
     }
 }
 

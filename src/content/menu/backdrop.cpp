@@ -12,7 +12,7 @@ namespace menu {
 namespace {
 
 /// The opening flight comes in over the water and settles on the perch above the slipway, in the site's space.
-const List<Vec3> flight{{-14, 30, -46}, {-9, 21, -28}, {-4, 13, -12}, {-1, 9.5f, -3}};
+const List<Vec3> flight{{-14, 30, -46}, {-9, 22, -30}, {-5, 15, -17}, {-2, 12, -9}};
 const Vec3 looked_at{6, 2, 44};
 /// The sway of the camera is small against its holder; this makes it a gentle drift over the yard.
 constexpr float sway_reach = 24;

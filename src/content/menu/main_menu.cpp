@@ -20,12 +20,21 @@ void add_title(Menupage& page, Object& root, float left) {
     Object& title = root.add_child("Titlepreview", {left, 2.35f, 0});
     page.Titlepreview = title;
     ui::label(title, "Title", {0, 0, 0}, "COLDBORE",
-              {.font = Font::title, .size = 1.9f, .align = Align::left, .shadow = true})
+              {.font = Font::title, .size = 1.6f, .align = Align::left, .shadow = true})
         .letter_spacing = 0.08f;
-    ui::rectangle(title, "Rule", {2.6f, -0.95f, 0}, {5.2f, 0.05f}, palette::amber);
-    ui::label(title, "Motto", {0, -1.4f, 0}, "THE FIRST SHOT COUNTS",
-              {.font = Font::bold, .size = 0.34f, .color = palette::muted, .align = Align::left})
+    ui::rectangle(title, "Rule", {2.7f, -0.8f, 0}, {5.4f, 0.05f}, palette::amber);
+    ui::label(title, "Motto", {0, -1.2f, 0}, "THE FIRST SHOT COUNTS",
+              {.font = Font::bold, .size = 0.34f, .align = Align::left, .shadow = true})
         .letter_spacing = 0.3f;
+}
+
+/// A dark rail down the left of the view, behind the title and the buttons.
+Object& left_rail(Object& group, float width) {
+    Object& rail = group.add_child("Bg", {-half_width() + width / 2, 0, 2});
+    const float height = 2 * half_height + 0.4f;
+    ui::rectangle(rail, "Shade", {}, {width, height}, palette::night.with_alpha(0.5f));
+    ui::rectangle(rail, "Edge", {width / 2, 0, -0.01f}, {0.04f, height}, palette::amber.with_alpha(0.7f));
+    return rail;
 }
 
 Object& menu_button(Object& group, std::string name, Vec3 at, std::string text, std::string caption,
@@ -79,9 +88,7 @@ void add_main_buttons(Menupage& page, Object& root) {
     Object& group = root.add_child("Menugroup", {0, below_screen, 0});
     page.Menugroup = group;
     // Shades the left of the view, where the buttons stand.
-    page.Bg = ui::gradient(group, "Bg", {-half_width() + 4.5f, 0, 2}, {12, 10.4f}, palette::night.with_alpha(0.85f),
-                           palette::night.with_alpha(0), true)
-                  .object();
+    page.Bg = left_rail(group, 7.3f);
     const float x = left + 2.7f;
     page.Contract =
         menu_button(group, "Contract", {x, -0.35f, 0}, "MISSIONS", "THE MAP OF ALL 101", "play", ui::Emphasis::primary);

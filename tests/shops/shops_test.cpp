@@ -1,6 +1,9 @@
 #include "content/shops/catalogue.h"
+#include "content/ui/widgets.h"
+#include "flow/game_layers.h"
 #include "platform/device/settings.h"
 #include "platform/render/text.h"
+#include "platform/scene/scenes.h"
 #include "platform/texts.h"
 #include "player/meleeclick.h"
 #include "player/player.h"
@@ -178,6 +181,23 @@ TEST_F(Shops, APackThatTheCashDoesNotCoverChangesNothing) {
     EXPECT_EQ(settings::get_int(Upgradepage::Bombsavailable), 0);
     EXPECT_EQ(buy_label("Equipmentbuy"), number_text(packs[0].price));
     EXPECT_EQ(shop.cash(), packs[0].price - 1);
+}
+
+TEST_F(Shops, APopupDrawnOverTheShopsTakesTheirTouches) {
+    shop.open_armor();
+    const Vec2 button = *sight::place_of(game.object("Armorbutton3"));
+    Object& popup = scenes::create("Popup");
+    popup.layer = layer::menu_popups;
+    ui::camera("Popupcamera", {0, 0, -10}, 5, 40, mask_of(layer::menu_popups));
+    ui::backdrop(popup, "Backdrop", 5);  // farther than the shops, but drawn over them
+    game.tap_at(button);
+    game.wait(0.1f);
+    EXPECT_EQ(Armorpage::Mee->Armorcount, 0);
+
+    popup.set_active(false);
+    game.tap_at(button);
+    game.wait(0.1f);
+    EXPECT_EQ(Armorpage::Mee->Armorcount, 2);
 }
 
 TEST_F(Shops, TapsThatHitNoShopButtonDoNothing) {

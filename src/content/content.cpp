@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/missions/mission_scene.h"
+#include "content/results/result_scene.h"
 #include "content/scenes/menu_scene.h"
 #include "content/scenes/start_up.h"
 #include "platform/scene/scenes.h"
@@ -12,5 +13,5 @@ void register_content() {
     scenes::add("LEVEL1", [] { build_mission_scene(1); });
     scenes::add("Helplevel1", build_title_scene);
     scenes::add("Menu", build_menu_scene);
-    scenes::add("Levelcomplete", build_title_scene);
+    scenes::add("Levelcomplete", build_result_scene);
 }

@@ -37,7 +37,7 @@ void Checklevelstatus::Showfail() {
     start_fail_tweens();
 
     // Only the highest unlocked level can be skipped, and only one that has a price.
-    const auto cost = results::entry(Skipcostalloted, level);
+    const auto cost = level >= 1 ? results::entry(Skipcostalloted, level) : std::nullopt;
     if (level == settings::get_int(Upgradepage::Levelsunlocked) && cost) {
         tween::fade(Fskip, appear(0.5f, 0.95f));
         Assignamounttoskip->text = number_text(*cost) + " to skip this mission.";
@@ -89,7 +89,8 @@ void Checklevelstatus::start_fail_tweens() {
 void Checklevelstatus::Skiplevel() {
     Availableamount = settings::get_int(Upgradepage::Earnedcash);
     // A price that is no whole number, or no price at all, sells nothing.
-    const auto price = results::entry(Skipcostalloted, Levelselection::Selectedlevel);
+    const int level = Levelselection::Selectedlevel;
+    const auto price = level >= 1 ? results::entry(Skipcostalloted, level) : std::nullopt;
     const auto whole = price ? parse_int(number_text(*price)) : std::nullopt;
     if (!whole || Availableamount < *whole) return;
     Skipcost = *whole;

@@ -78,11 +78,12 @@ TEST(ResultScene, AWonMissionPaysOnceOnlyAfterTheOverlayAndOpensTheMap) {
     EXPECT_EQ(text_of(status().Assignaccuracytext), std::to_string(score));
     EXPECT_EQ(text_of(status().Assignkilledtext), std::to_string(Checklevelstatus::Noofkilled));
 
+    // The menu reads what the result scene leaves for it, and opens the level map.
     game.tap("Continue");
     game.until_scene("Loading", 1.5f);
-    game.until_scene("Menu", 5);
     EXPECT_TRUE(Upgradepage::Isfromlevel);
     EXPECT_EQ(Checklevelstatus::Showgroup, "Levelcomplete");
+    game.until_scene("Menu", 5);
     EXPECT_EQ(cash(), starting_cash + first_level_pay);
 }
 
@@ -117,10 +118,12 @@ TEST(ResultScene, ALostMissionShowsItsStatisticsAndSellsASkipOfTheLevel) {
     EXPECT_EQ(settings::get_int(Upgradepage::Levelsunlocked), 2);
     EXPECT_FALSE(sight::touch_place_of(game.object("Skip")));  // paid once
 
+    // A skip leaves the loss a loss, so the menu opens the loadout.
     game.tap("FContinue");
-    game.until_scene("Menu", 5);
+    game.until_scene("Loading", 1.5f);
     EXPECT_TRUE(Upgradepage::Isfromlevel);
     EXPECT_EQ(Checklevelstatus::Showgroup, "Levelfail");
+    game.until_scene("Menu", 5);
     EXPECT_EQ(lives(), 5);
     EXPECT_EQ(settings::get_int(Upgradepage::Failcount), 1);
     EXPECT_THAT(settings::get_ints(Upgradepage::ScoresArray, 0, 101), testing::Each(0));
@@ -149,8 +152,9 @@ TEST(ResultScene, QuitLeadsToTheMenuIntro) {
     open_result(game, "Levelfail", 1);
     game.until_touchable("Quit", 5);
     game.tap("Quit");
-    game.until_scene("Menu", 5);
+    game.until_scene("Loading", 1.5f);
     EXPECT_FALSE(Upgradepage::Isfromlevel);
+    game.until_scene("Menu", 5);
 }
 
 TEST(ResultScene, TheRewardIsRoundedUpAndTheTimeBonusIsNeverPaid) {

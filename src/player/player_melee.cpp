@@ -1,6 +1,7 @@
 #include "enemies/disableplayerai.h"
 #include "enemies/moveai.h"
 #include "flow/uicontrol.h"
+#include "platform/anim/animator.h"
 #include "platform/render/text.h"
 #include "player/checkwaypoints.h"
 #include "player/opponentmelee.h"
@@ -33,6 +34,12 @@ List<Ref<Object>> models_of(const Object& parent) {
     List<Ref<Object>> models = parent.children();
     std::erase_if(models, [](const auto& child) { return child->tag != "AIcharacter"; });
     return models;
+}
+
+/// His own figure and gun, which the stage would show beside his double.
+void show_own_figure(const Player& player, bool shown) {
+    for (const auto& part : {player.Playeranim->object().child("Stance"), player.Totalguns->child("Grip")})
+        if (part) part->set_active(shown);
 }
 
 float stage_side(bool enemy_at_higher_x) {
@@ -71,6 +78,7 @@ Routine Player::Enablemelee() {
         if (other->name.starts_with("Set")) other->set_active(other == set);
     Meleesetup->set_local_position({stage_side(opponent->position().x > object().position().x), 0.8f, 3.22f});
     Meleesetup->set_active(true);
+    show_own_figure(*this, false);
 
     for (const auto& model : models_of(*opponent)) {
         model->set_active(false);
@@ -92,6 +100,7 @@ Routine Player::Disablemelee() {
     Maincam->set_active(!finishing);
     if (!finishing && !hud->Levelcompletetext->object().active()) hud->Enablecontrols();
     Meleesetup->set_active(false);
+    show_own_figure(*this, true);
     Ismeleeattack = false;
 
     if (hud->Meleefail) {

@@ -54,9 +54,10 @@ void build_health_bar(Object& bar, Ref<MoveAI> soldier) {
 }
 
 Template icon_template(std::string name, std::string art) {
-    return {std::move(name), [art](Object& icon) {
+    // The HUD knows an icon by its tag; a spawned icon's name gains "(Clone)".
+    return {name, [name, art](Object& icon) {
                 icon.layer = layer::enemy_overlay;
-                icon.tag = icon.name;
+                icon.tag = name;
                 icon.add<Sprite>(pictures::named(art), Vec2{icon_diameter});
                 ui::make_touchable(icon, Vec2{icon_diameter * 1.25f});
                 icon.add<Checktargetposition>();

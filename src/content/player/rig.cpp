@@ -3,6 +3,7 @@
 #include "content/guns/gun_rigs.h"
 #include "content/guns/guns.h"
 #include "content/people/people.h"
+#include "content/player/rig_parts.h"
 #include "content/sounds/sounds.h"
 #include "content/ui/widgets.h"
 #include "flow/game_layers.h"
@@ -14,7 +15,6 @@
 #include "platform/render/model.h"
 #include "player/aimove.h"
 #include "player/disablecollider.h"
-#include "player/enablebombset.h"
 #include "player/movetothis.h"
 #include "player/player.h"
 #include "player/playersounds.h"
@@ -45,7 +45,6 @@ void add_body(Player& player) {
     player.Bombobj = add_item(*figure.item_hand, "Bomb", bomb_mesh());
     player.Tagetshootai = character.add_child("Aimpoint");
     add_carried_guns(character, *figure.gun_hand, *figure.back);
-    character.add<Enablebombset>();
 
     character.add<CapsuleCollider>(0.5f, 2.0f);
     character.add<CharacterShape>(0.5f, 2.0f);
@@ -92,6 +91,8 @@ void build_rig(Object& rig) {
     add_sounds(player);
     add_camera_spots(player);
     add_aiming_view(player, rig);
+    add_throwables(player);
+    add_takedown_sets(player);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ Object& add_melee_card(Object& set, int item, const catalogue::Ware& ware, Vec3 
     Object& card =
         ui::panel(set, fmt::format("Itembuybtn{}", item + 1), at, {width, card_height}, ui::panels::raised).object();
     ui::make_touchable(card, {width, card_height});
-    const float picture = std::min(width - 0.3f, 2.4f);
+    const float picture = std::min(width - 0.15f, 2.5f);
     ui::panel(card, "Well", {0, 1.15f, in_front / 2}, {width - 0.2f, 2.6f}, ui::panels::inset);
     ui::image(card, "Picture", {0, 1.15f, in_front}, Vec2(picture), picture_of(ware));
     ui::label(card, "Name", {0, -0.55f, in_front}, ware.name,

@@ -18,7 +18,7 @@ struct Slide {
 };
 
 const Slide slides[] = {
-    {"menu_slide_scope", "AIM LOW, AIM ONCE",
+    {"menu_slide_scope", "AIM FOR THE HEAD",
      "Drag to aim, then tap the scope to look through it. A shot to the head kills at once."},
     {"menu_slide_cover", "STAY IN COVER",
      "Tap a marker on the ground to run to that cover, and duck behind it while you reload."},

@@ -9,6 +9,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/tween/path.h"
+#include "player/player.h"
 #include "playtest/driver.h"
 #include "results/checklevelstatus.h"
 #include "support/support.h"
@@ -165,7 +166,9 @@ TEST_P(MenuRouting, AReturnFromAMissionSkipsTheFlightAndShowsTheBackdropLater) {
     Driver game;
     Upgradepage::Isfromlevel = true;
     Checklevelstatus::Showgroup = outcome;
+    Player::Availableinitialhealth = 30;
     game.open("Menu");
+    EXPECT_EQ(Player::Availableinitialhealth, 100);
     const Ref<Camera> backdrop = Menupage::Mee->Bgcam->get<Camera>();
     EXPECT_EQ(backdrop->mask, 0u);
     EXPECT_EQ(Camera::main()->object().position(), Path::named("Path1").back());

@@ -55,8 +55,7 @@ void add_settings_list(Menupage& page, Object& panel) {
     switcher.Notific_off = switch_face(alerts, "Notification_Off", {2.6f, 0, in_front}, "OFF", false);
     for (auto face : {switcher.Notific_on, switcher.Notific_off}) ui::make_touchable(*face, {1.9f, 0.78f});
 
-    ui::button(list, "Help", {0, -1.45f, in_front}, {7.6f, 1.05f}, "HOW TO PLAY", ui::Emphasis::secondary);
-    ui::label(list, "Version", {0, -2.75f, in_front}, "COLDBORE  1.0", {.size = 0.26f, .color = palette::steel});
+    ui::button(list, "Help", {0, -1.75f, in_front}, {7.6f, 1.05f}, "HOW TO PLAY", ui::Emphasis::secondary);
 }
 
 struct Control {

@@ -40,25 +40,14 @@ const std::array<Ware, 6> packs{{
      {"10 bombs, 10 knives, 10 medikits", "Heavy plates for the next mission", "Unlocks the fifth assault gun"}},
 }};
 
-// Three take-downs pay back any of them; each step up adds 100 to every take-down for 150 more.
+// Three take-downs pay back any of them; each step up adds 100 to every take-down for 150 more. The names are those
+// of the take-down weapons that the items stand for.
 const std::array<Ware, 5> melee_weapons{{
-    {"BATON", "shop_melee1", 150, {"BONUS 200 A TAKE-DOWN", "For the first three take-downs", "For the next mission"}},
-    {"COMBAT KNIFE",
-     "shop_melee2",
-     300,
-     {"BONUS 300 A TAKE-DOWN", "For the first three take-downs", "For the next mission"}},
-    {"TOMAHAWK",
-     "shop_melee3",
-     450,
-     {"BONUS 400 A TAKE-DOWN", "For the first three take-downs", "For the next mission"}},
-    {"MACHETE",
-     "shop_melee4",
-     600,
-     {"BONUS 500 A TAKE-DOWN", "For the first three take-downs", "For the next mission"}},
-    {"BREACHING AXE",
-     "shop_melee5",
-     750,
-     {"BONUS 600 A TAKE-DOWN", "For the first three take-downs", "For the next mission"}},
+    {"MACHETE", "", 150, {"BONUS 200 A TAKE-DOWN", "For the first three take-downs", "For the next mission"}},
+    {"HATCHET", "", 300, {"BONUS 300 A TAKE-DOWN", "For the first three take-downs", "For the next mission"}},
+    {"BATON", "", 450, {"BONUS 400 A TAKE-DOWN", "For the first three take-downs", "For the next mission"}},
+    {"SWORD", "", 600, {"BONUS 500 A TAKE-DOWN", "For the first three take-downs", "For the next mission"}},
+    {"SLEDGEHAMMER", "", 750, {"BONUS 600 A TAKE-DOWN", "For the first three take-downs", "For the next mission"}},
 }};
 
 }  // namespace catalogue

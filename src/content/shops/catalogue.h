@@ -7,7 +7,7 @@ namespace catalogue {
 
 struct Ware {
     const char* name;
-    const char* art;  ///< the picture in the art folder
+    const char* art;  ///< the picture in the art folder; the melee weapons are photographed from their models
     float price;
     std::array<const char*, 3> details;
 };

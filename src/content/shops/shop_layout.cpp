@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "content/guns/melee_weapons.h"
 #include "content/ui/widgets.h"
 #include "flow/uiresolutionset.h"
+#include "platform/render/photo.h"
 #include "platform/render/screen.h"
 
 namespace shop_layout {
@@ -56,6 +58,23 @@ Area area() {
 }
 
 Picture picture_of(const catalogue::Ware& ware) { return pictures::named(ware.art); }
+
+Picture melee_picture(int number) {
+    constexpr float lens = 20, margin = 1.15f;
+    constexpr float picture_pixels = 512;
+    return pictures::photograph(Vec2(picture_pixels), [number] {
+        const Mesh& mesh = melee_weapon(number).mesh;
+        // Blade up and to the right, its flat towards the camera.
+        const Mat4 lying = placement_matrix({}, rotation_of({0, 0, 40}) * rotation_of({0, 90, 0}));
+        const Bounds box = mesh->bounds.transformed(lying);
+        const Vec3 centre = (box.min + box.max) / 2.0f, half = (box.max - box.min) / 2.0f;
+        const float distance = std::max(half.x, half.y) / std::tan(glm::radians(lens) / 2) * margin + half.z;
+        return PhotoSet{.items = {{mesh, lying, rgb(0xffffff)}},
+                        .eye = centre - axis::forward * distance,
+                        .target = centre,
+                        .field_of_view = lens};
+    });
+}
 
 Lists lists_of(std::span<const catalogue::Ware> wares) {
     Lists lists;

@@ -27,6 +27,8 @@ Area area();
 
 /// The item's picture from the art folder.
 Picture picture_of(const catalogue::Ware& ware);
+/// A photograph of take-down weapon `number` lying across the picture, as it is seen in a take-down.
+Picture melee_picture(int number);
 
 /// The lists of names, prices, pictures and detail lines that a shop page is given.
 struct Lists {

@@ -22,6 +22,8 @@ constexpr float shops_z = -2;
 constexpr float popups_z = -2;  // from the shops, so 2 to 4 in front of them
 constexpr float melee_parked = -10;
 constexpr float card_height = 5.2f, card_gap = 0.25f;
+/// The take-down weapon of the melee shop's first item.
+constexpr int first_melee_item = 2;
 
 Armorpage& add_armor_shop(Object& camera, Object& root) {
     auto& page = camera.add<Armorpage>();
@@ -81,7 +83,7 @@ Object& add_melee_card(Object& set, int item, const catalogue::Ware& ware, Vec3 
     ui::make_touchable(card, {width, card_height});
     const float picture = std::min(width - 0.15f, 2.5f);
     ui::panel(card, "Well", {0, 1.15f, in_front / 2}, {width - 0.2f, 2.6f}, ui::panels::inset);
-    ui::image(card, "Picture", {0, 1.15f, in_front}, Vec2(picture), picture_of(ware));
+    ui::image(card, "Picture", {0, 1.15f, in_front}, Vec2(picture), melee_picture(item + first_melee_item));
     ui::label(card, "Name", {0, -0.55f, in_front}, ware.name,
               {.font = Font::title, .size = 0.46f, .max_width = width - 0.3f});
     ui::label(card, "Bonus", {0, -1.1f, in_front}, ware.details[0],

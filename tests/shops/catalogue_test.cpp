@@ -25,7 +25,9 @@ TEST(Catalogue, EachStepUpCostsMoreAndGivesEnoughMoreToBeWorthIt) {
     for (std::size_t item = 0; item < catalogue::melee_weapons.size(); ++item) {
         const float extra_bonus = static_cast<float>(item + 1) * bonus_per_id * paying_take_downs;
         EXPECT_LE(catalogue::melee_weapons[item].price, extra_bonus) << item;
-        if (item > 0) EXPECT_GT(catalogue::melee_weapons[item].price, catalogue::melee_weapons[item - 1].price);
+        if (item > 0) {
+            EXPECT_GT(catalogue::melee_weapons[item].price, catalogue::melee_weapons[item - 1].price);
+        }
     }
     for (std::size_t pack = 1; pack < catalogue::packs.size(); ++pack)
         EXPECT_GT(catalogue::packs[pack].price, catalogue::packs[pack - 1].price) << pack;

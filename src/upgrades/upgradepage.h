@@ -1,8 +1,16 @@
 #pragma once
 
-#include "platform/scene/behaviour.h"
+#include <string>
 
-/// The loadout page. It also names the keys of the saved progress.
+#include "platform/list.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/behaviour.h"
+#include "upgrades/gun_prices.h"
+
+class Gunupgradesetup;
+
+/// The loadout page of the menu: guns are bought, upgraded and equipped here, and the chosen mission starts. It also
+/// names the keys of the saved progress.
 class Upgradepage : public Behaviour {
 public:
     static constexpr const char* Snippergunsunlocked = "Snippergunsunlocked";
@@ -34,18 +42,101 @@ public:
     static constexpr const char* Isshare = "Isshare";
     static constexpr const char* ScoresArray = "ScoresArray";
 
-    /// The equipped guns, by weapon number. They are not stored.
+    /// The equipped guns, by weapon number: 7 to 12 and 1 to 6. They are not stored.
     static inline int Selectedsnipergun = 7;
     static inline int Selectedassaultgun = 1;
     /// The menu is being entered from a mission's result.
     static inline bool Isfromlevel = false;
+    static inline bool Isfromhelplevel = false;
+    /// A gun section was opened since the last mission start.
+    static inline bool Isvisited = false;
     static inline Ref<Upgradepage> Mee;
 
-    Ref<Text> Totalcash;
-    bool Isclicked = false;  ///< most buttons ignore touches while this is set
+    /// The gun prices, by slot.
+    List<float> Snippercosts = List<float>(gun_prices::sniper_rifles.begin(), gun_prices::sniper_rifles.end());
+    List<float> Assaultcosts = List<float>(gun_prices::assault_guns.begin(), gun_prices::assault_guns.end());
 
+    // What the page works on.
+    std::string Guntype = "Not";  ///< "Sniper", "Assault", or "Not"
+    std::string Upgradestatus = "Upgradedown";
+    std::string Presentscene = "Upgradepage000";
+    std::string Status;  ///< "Meleeup" or "Meleedown"
+    bool Isclicked = false;  ///< most buttons ignore touches while this is set
+    bool Isgotolevel = false;
+    int Snipercount = 0, Assaultcount = 0;  ///< the shown slot of each family
+    int Cashavailable = 0;
+    float clickedposy = 0;  ///< where the highlight of the side buttons stops
+    LayerMask layerMasknew = all_layers;
+    Ray ray{};
+    std::optional<Hit> hit;
+
+    Ref<Camera> Cam;
+    Ref<Text> Totalcash, Levelnumtext, Gunnameobj, Buytext;
+    Ref<Object> Bg, Divider, Backbtn, Currentupgrades, Clickedbtn;
+    Ref<Object> Sniperbtn, Assaultbtn, Meleebtn, Bodyarmorbtn, Equipbtn;
+    Ref<Object> Energy, Levelnumberset, Currentupgradeset;
+
+    // The gun sections.
+    List<Ref<Object>> Sniperguns, Assaultguns;  ///< slot objects, each with a Gunupgradesetup
+    List<Ref<Object>> Snipergun3d, Assaultgun3d;
+    List<std::string> Snipergunnames, Assaultgunnames;
+    Ref<Object> Snipergunset, Assaultgunset, Sniperselect, Assaultselect;
+    Ref<Object> Gundetailset, Gunupgradeset, Allgunset, Gunselectedbyuser, Gunchangeparticle;
+    Ref<Object> Buybtn, Fbconnectbtn;
+    Ref<Object> Meleeset;
+
+    void Clickcontrol(Vec3 Pos, Object& Hitobj);
+    void Setclick(Vec3 Pos);
+    void Isclickfalse() { Isclicked = false; }
+    void Buttonanim(Ref<Object> obj);
     void Checkcash();
+    void Checkvaluesnow();
+    void Gotolevel();
+    void Goingback();
+
+    // Gun slots
+    void Checkguns(int Gunnumber);
+    void Purchaseguns(int Gunnumber);
+    void Changetextnow();
+    void Checkgunvalues();
+    void Unlockonfbconnect();
+
+    // Sections
+    void Sniperupgradeup();
+    void Assaultup();
+    void Sniperupgradedown();
+    void Assaultdown();
+    void Meleesetup();
+    void Meleesetdown();
+    void Sidebuttonsup();
+    void Sidebuttonsdown();
+
+    // The page as a whole
+    void Upgradeup();
+    void Upgradedown();
+    void Shoot();
 
 private:
-    void on_create() override { Mee = this; }
+    void on_create() override;
+    void on_start() override;
+    void on_frame() override;
+
+    bool sniper_family() const { return Guntype == "Sniper"; }
+    const char* ownership_key(bool sniper) const;
+    bool owns(bool sniper, int slot) const;
+    Gunupgradesetup* slot_component(bool sniper, int slot) const;
+    void pick_slot(Object& slot, Gunupgradesetup& setup);
+    void buy_or_equip();
+    void equip();
+    void start_mission(Object& button);
+    void go_back();
+    void leave_summary();
+    void show_summary();
+    void hide_summary();
+    void highlight(Ref<Object> at);
+    /// The side button of a gun section: opens it and closes the others.
+    void open_gun_section(bool sniper);
+    void close_gun_section(bool sniper);
+    void count_visit();
+    void guide(int step) const;
 };

@@ -1,0 +1,135 @@
+#include "content/upgrades/upgrade_page.h"
+
+#include <cmath>
+
+#include "content/guns/guns.h"
+#include "content/shops/buy_popups.h"
+#include "content/upgrades/page_parts.h"
+#include "flow/game_layers.h"
+#include "flow/uiresolutionset.h"
+#include "levelmap/levelselection.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/scenes.h"
+#include "shops/currentupgradespage.h"
+#include "upgrades/upgradepage.h"
+
+namespace upgrade_page {
+
+float fitted(float design_x) {
+    return design_x * UIResolutionSet::rounded_aspect(screen::aspect()) / UIResolutionSet::rounded_aspect(design_aspect);
+}
+
+float half_width() { return half_height * screen::aspect(); }
+
+Object& card(Object& parent, std::string name, Vec3 at, Vec2 size, std::string_view art, std::string title) {
+    Object& face = ui::panel(parent, std::move(name), at, size, ui::panels::raised).object();
+    ui::make_touchable(face, size);
+    const float icon_size = std::min(size.y * 0.5f, 0.42f);
+    ui::icon(face, art, {0, size.y * 0.12f, -0.01f}, icon_size, palette::amber);
+    ui::label(face, "Title", {0, -size.y * 0.3f, -0.01f}, std::move(title),
+              {.font = Font::title, .size = std::min(size.y * 0.26f, 0.3f), .max_width = size.x * 0.9f});
+    return face;
+}
+
+namespace {
+
+// The cameras of the page and of its popups, over the other pages of the menu.
+constexpr float page_depth = 30;
+constexpr float popup_depth = 31;
+constexpr Vec3 camera_place{0, 0, -10};
+constexpr float popup_camera_size = 5;
+constexpr float popups_z = 2;
+
+struct SideButton {
+    const char* name;
+    const char* art;
+    const char* title;
+    float row;
+    Ref<Object> Upgradepage::*field;
+    bool built;  ///< the melee, armor and equipment shops join the page later
+};
+
+constexpr SideButton side_buttons[]{
+    {"Sniperbtn", "upgrade_rifle", "RIFLES", place::sniper_row, &Upgradepage::Sniperbtn, true},
+    {"Assaultbtn", "upgrade_carbine", "ASSAULT", place::assault_row, &Upgradepage::Assaultbtn, true},
+    {"Meleebtn", "fist", "MELEE", place::melee_row, &Upgradepage::Meleebtn, false},
+    {"Bodyarmor", "shield", "ARMOR", place::armor_row, &Upgradepage::Bodyarmorbtn, false},
+    {"Equipmentbtn", "upgrade_pack", "PACKS", place::equipment_row, &Upgradepage::Equipbtn, false},
+    {"Currentupgrades", "upgrade_loadout", "LOADOUT", place::loadout_row, &Upgradepage::Currentupgrades, true},
+};
+
+void add_side_column(Object& root, Upgradepage& page) {
+    for (const SideButton& side : side_buttons) {
+        Object& button = card(root, side.name, {place::parked_x, side.row, 0}, place::side_button, side.art, side.title);
+        button.set_active(side.built);
+        page.*side.field = button;
+    }
+    // A frame in front of the chosen button, which lets it show through.
+    Object& highlight = ui::image(root, "Clickedbtn", {place::parked_x, 2.03f, -0.5f}, place::side_button + 0.12f,
+                                  pictures::named("upgrade_highlight"))
+                            .object();
+    page.Clickedbtn = highlight;
+}
+
+void add_top_bar(Object& root, Upgradepage& page) {
+    Sprite& bg = ui::image(root, "Bg", {0, 0, 6}, {2 * half_width() + 1, 2 * half_height + 0.2f}, {});
+    page.Bg = bg.object();
+    Object& strip = ui::gradient(bg.object(), "Topstrip", {0, place::top_y, -0.5f}, {2 * half_width() + 1, 0.9f},
+                                 palette::night.with_alpha(0.9f), palette::night.with_alpha(0.55f))
+                        .object();
+    ui::label(strip, "Title", {fitted(place::back_x) + 0.65f, 0, -0.1f}, "LOADOUT",
+              {.font = Font::title, .size = 0.5f, .color = palette::white, .align = Align::left,
+               .anchor = Anchor::middle});
+    Text& cash = ui::label(strip, "Cash", {fitted(0.6f), 0, -0.1f}, "0",
+                           {.font = Font::title, .size = 0.46f, .color = palette::white, .align = Align::left});
+    ui::icon(cash.object(), "cash", {-0.38f, 0, 0}, 0.42f, palette::green);
+    page.Totalcash = cash;
+
+    page.Backbtn =
+        ui::icon_button(root, "Upgradebackbtn", {place::parked_x, place::top_y, -0.2f}, 0.72f, "upgrade_back",
+                        ui::panels::raised);
+
+    Object& level = ui::panel(root, "Levelnumberset", {fitted(-1.5f), 10, -0.2f}, {1.9f, 0.6f}, ui::panels::inset).object();
+    ui::label(level, "Caption", {-0.2f, 0, -0.01f}, "LEVEL",
+              {.font = Font::title, .size = 0.34f, .color = palette::muted, .align = Align::right});
+    page.Levelnumtext = ui::label(level, "Levelnum", {0.05f, 0, -0.01f}, std::to_string(std::max(1, Levelselection::Selectedlevel)),
+                                  {.font = Font::title, .size = 0.42f, .color = palette::amber, .align = Align::left});
+    page.Levelnumberset = level;
+
+    Object& energy = root.add_child("Energy", {fitted(5.6f), 10, -0.2f});
+    Object& lives = ui::panel(energy, "Energybtn", {}, {2, 0.6f}, ui::panels::inset).object();
+    ui::make_touchable(lives, {2, 0.6f});
+    ui::icon(lives, "heart", {-0.62f, 0, -0.01f}, 0.38f, palette::red);
+    ui::label(lives, "Text", {0.15f, 0, -0.01f}, "LIVES", {.font = Font::title, .size = 0.36f});
+    page.Energy = energy;
+}
+
+}  // namespace
+
+}  // namespace upgrade_page
+
+void build_upgrade_page() {
+    using namespace upgrade_page;
+    Camera& camera = ui::camera("Upgradecamera", camera_place, half_height, page_depth, mask_of(layer::upgrade_page));
+    auto& page = camera.object().add<Upgradepage>();
+    page.Cam = camera;
+
+    Object& root = scenes::create("Upgrade");
+    root.layer = layer::upgrade_page;
+    add_top_bar(root, page);
+    add_side_column(root, page);
+    add_gun_sections(root, page);
+
+    Object& summary_holder = scenes::create("Loadoutsummary");
+    summary_holder.layer = layer::upgrade_page;
+    auto& summary = summary_holder.add<Currentupgradespage>();
+    add_summary(root, page, summary);
+
+    Camera& popups_camera =
+        ui::camera("Shopcamera", camera_place, popup_camera_size, popup_depth, mask_of(layer::shops));
+    Object& shops = scenes::create("Shops");
+    shops.layer = layer::shops;
+    add_buy_popups(shops, popups_camera, popups_z);
+}

@@ -1,0 +1,209 @@
+#include <algorithm>
+
+#include "levelmap/levelselection.h"
+#include "menu/menusounds.h"
+#include "platform/device/ads.h"
+#include "platform/device/settings.h"
+#include "platform/input/input.h"
+#include "platform/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/text.h"
+#include "platform/tween/tween.h"
+#include "shops/buyclick.h"
+#include "shops/currentupgradespage.h"
+#include "upgrades/gunupgradesetup.h"
+#include "upgrades/purchasegun.h"
+#include "upgrades/upgradepage.h"
+
+namespace {
+
+constexpr float touch_reach = 1000;
+
+// Where the highlight of the side buttons stops, by section.
+constexpr float sniper_row_y = 2.25f;
+constexpr float assault_row_y = 1.369f;
+constexpr float melee_row_y = 0.44f;
+
+void play_click(int clip) {
+    if (Menusounds::Mee) Menusounds::Mee->Playbuttonsound(clip);
+}
+
+bool is_one_of(std::string_view name, std::initializer_list<std::string_view> names) {
+    return std::ranges::find(names, name) != names.end();
+}
+
+/// What is punched when it is let go: the buttons of the page, of its summary and of its gun cells.
+bool punches_on_release(const Object& touched) {
+    if (touched.name == "Pausebg") return false;
+    const auto parent = touched.parent();
+    if (!parent) return false;
+    if (is_one_of(parent->name, {"Upgrade", "Currentupgrades", "Gunupgrades"})) return true;
+    const auto grandparent = parent->parent();
+    return grandparent && grandparent->name == "Currentupgrades";
+}
+
+}  // namespace
+
+void Upgradepage::on_frame() {
+    if (input::back_pressed()) go_back();
+    if (input::pointer_pressed()) ray = Cam->screen_ray(input::pointer());
+    if (!input::pointer_released()) return;
+    // A popup over the page takes its touches.
+    if (Buyclick::Mee && Buyclick::Mee->is_open()) return;
+    ray = Cam->screen_ray(input::pointer());
+    hit = physics::cast(ray, touch_reach, Cam->mask);
+    if (hit) Clickcontrol(Vec3(input::pointer(), 0), *hit->object);
+    if (auto punched = physics::cast(ray, touch_reach, layerMasknew); punched && punches_on_release(*punched->object))
+        Buttonanim(punched->object);
+}
+
+void Upgradepage::highlight(Ref<Object> at) { Setclick(at->position()); }
+
+void Upgradepage::show_summary() {
+    if (Currentupgradespage::Mee) Currentupgradespage::Mee->Showcurrentupgrades();
+}
+
+void Upgradepage::hide_summary() {
+    if (Currentupgradespage::Mee) Currentupgradespage::Mee->Hidecurrentupgrades();
+}
+
+void Upgradepage::Clickcontrol(Vec3, Object& Hitobj) {
+    const std::string name = Hitobj.name;
+    const bool clear = !Isclicked;
+    const bool owned_shown = Buytext->text == "EQUIP";
+
+    if (auto slot = Hitobj.get<Gunupgradesetup>()) pick_slot(Hitobj, *slot);
+    if (is_one_of(name, {"Ammoupgrade", "Scopeupgrade", "Silenceupgrade"}) && owned_shown) {
+        const bool sniper = sniper_family();
+        if (auto* setup = slot_component(sniper, sniper ? Snipercount : Assaultcount)) {
+            if (name == "Ammoupgrade") setup->Purchasemagazines();
+            if (name == "Scopeupgrade") setup->Purchasescopes();
+            if (name == "Silenceupgrade") setup->Purchasesilencers();
+        }
+        Checkcash();
+        play_click(Menusounds::panel_click);
+    }
+    if (name == "Buy") {
+        buy_or_equip();
+        play_click(Menusounds::panel_click);
+    }
+    if (is_one_of(name, {"Sniperbtn", "Sniperupgrade"}) && Guntype != "Sniper" && clear) {
+        open_gun_section(true);
+        play_click(Menusounds::sniper_click);
+    }
+    if (is_one_of(name, {"Assaultbtn", "Assaultupgrade"}) && Guntype != "Assault" && clear) {
+        open_gun_section(false);
+        play_click(Menusounds::assault_click);
+    }
+    if (name == "Upgradebackbtn" && clear) {
+        logs::debug("Upgradebackbtn....");
+        ads::show(ads::Kind::video);
+        Buttonanim(Backbtn);
+        after(0.25f, &Upgradepage::Goingback);
+        leave_summary();
+        play_click(Menusounds::panel_click);
+    }
+    if (is_one_of(name, {"Meleebtn", "Meleeupgrade"}) && Status != "Meleeup" && clear) {
+        Guntype = "Not";
+        Meleesetup();
+        Sniperupgradedown();
+        Assaultdown();
+        highlight(Meleebtn);
+        Buttonanim(Clickedbtn);
+        clickedposy = melee_row_y;
+        hide_summary();
+        Sidebuttonsup();
+        Upgradestatus = "Melee";
+        play_click(Menusounds::panel_click);
+    }
+    if (name == "Currentupgrades" && clear) {
+        Guntype = "Not";
+        Buttonanim(Clickedbtn);
+        highlight(Hitobj);
+        show_summary();
+    }
+    const auto open_popup = [&](void (Buyclick::*open)()) {
+        Guntype = "Not";
+        Buttonanim(Clickedbtn);
+        Isclicked = true;
+        if (Buyclick::Mee) (Buyclick::Mee.get()->*open)();
+        play_click(Menusounds::panel_click);
+    };
+    if (name == "Knifeupgrade" && clear) open_popup(&Buyclick::Knifeup);
+    if (name == "Granadeupgrade" && clear) open_popup(&Buyclick::Bombup);
+    if (name == "Medikitupgrade" && clear) open_popup(&Buyclick::Medikitup);
+    if (name == "Startmission" && clear && !Isgotolevel) start_mission(Hitobj);
+}
+
+void Upgradepage::open_gun_section(bool sniper) {
+    if (sniper)
+        Sniperupgradeup();
+    else
+        Assaultup();
+    if (sniper)
+        Assaultdown();
+    else
+        Sniperupgradedown();
+    Meleesetdown();
+    after(0.5f, &Upgradepage::Checkgunvalues);
+    highlight(sniper ? Sniperbtn : Assaultbtn);
+    Buttonanim(Clickedbtn);
+    clickedposy = sniper ? sniper_row_y : assault_row_y;
+    hide_summary();
+    Sidebuttonsup();
+    Upgradestatus = sniper ? "Sniper" : "Assault";
+}
+
+void Upgradepage::buy_or_equip() {
+    const bool sniper = sniper_family();
+    if (Buytext->text != "EQUIP") {
+        Purchaseguns(sniper ? Snipercount : Assaultcount);
+        guide(3);
+        if (Currentupgradespage::Mee) Currentupgradespage::Mee->Isinupgrade = "Upgrade";
+        return;
+    }
+    equip();
+    guide(4);
+    if (Currentupgradespage::Mee) Currentupgradespage::Mee->Isinupgrade = "Upgrade";
+    show_summary();
+    highlight(Currentupgrades);
+    Guntype = "Not";
+}
+
+void Upgradepage::start_mission(Object& button) {
+    logs::debug("Startmissionbtn....");
+    ads::show(ads::Kind::interstitial);
+    Isgotolevel = true;
+    Buttonanim(button);
+    after(1, &Upgradepage::Gotolevel);
+    play_click(Menusounds::navigation_click);
+    if (Menusounds::Mee) tween::volume(Menusounds::Mee->Levelselbg, {.volume = 0, .time = 1, .delay = 0});
+    Isvisited = false;
+}
+
+/// Hides the summary on the way out of the page, with the two boxes of the section view.
+void Upgradepage::leave_summary() {
+    hide_summary();
+    Guntype = "Not";
+    if (auto summary = Currentupgradespage::Mee) {
+        summary->Box1->set_active(false);
+        summary->Box2->set_active(false);
+    }
+}
+
+void Upgradepage::go_back() {
+    if (Buyclick::Mee && Buyclick::Mee->is_open()) {
+        Buyclick::Mee->close_open_popup();
+        Isclicked = false;
+        return;
+    }
+    if (is_one_of(Upgradestatus, {"Sniper", "Assault", "Melee", "Equipment", "Bodyarmor"})) {
+        if (Currentupgradespage::Mee) Currentupgradespage::Mee->Isinupgrade = "Upgrade";
+        show_summary();
+        highlight(Currentupgrades);
+        Guntype = "Not";
+        play_click(Menusounds::panel_click);
+        Upgradestatus = "Upgradeup";
+        return;
+    }
+}

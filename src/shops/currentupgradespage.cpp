@@ -28,8 +28,8 @@ void Currentupgradespage::on_create() {
 }
 
 List<Ref<Object>> Currentupgradespage::buttons() const {
-    return {Sniperbutton, Assaultbutton, Medikitbutton, Knifebutton, Granadebutton, Armorbutton, Meleebutton,
-            Startmissionbutton};
+    return {Sniperbutton,  Assaultbutton, Medikitbutton, Knifebutton,
+            Granadebutton, Armorbutton,   Meleebutton,   Startmissionbutton};
 }
 
 void Currentupgradespage::Showcurrentupgrades() {

@@ -21,9 +21,9 @@ public:
     Ref<Text> Availablemedikits, Availableknifes, Availablebombs;
     /// "Upgrade" when opened from inside the page, "Menu" when from the main menu or the level map.
     std::string Isinupgrade = "Upgrade";
-    List<Picture> Bgs;  ///< the page's background behind the summary, and behind the sections
+    List<Picture> Bgs;                      ///< the page's background behind the summary, and behind the sections
     List<Picture> Sniperguns, Assaultguns;  ///< a picture per slot
-    Ref<Object> Box1, Box2;  ///< parts of the section view, hidden behind the summary
+    Ref<Object> Box1, Box2;                 ///< parts of the section view, hidden behind the summary
 
     void Showcurrentupgrades();
     void Hidecurrentupgrades();

@@ -56,9 +56,7 @@ void Gunupgradesetup::on_frame() {
     if (input::key_pressed("Space")) Checkvalues();
 }
 
-bool Gunupgradesetup::is_owned() const {
-    return slot_string::stored(keys_of(Issnipergun).owned, Gunnumber - 1) == 1;
-}
+bool Gunupgradesetup::is_owned() const { return slot_string::stored(keys_of(Issnipergun).owned, Gunnumber - 1) == 1; }
 
 void Gunupgradesetup::Checkvalues() {
     const FamilyKeys keys = keys_of(Issnipergun);
@@ -129,7 +127,8 @@ bool Gunupgradesetup::buy_level(const char* key, int level, const List<float>& p
     if (!prices.has_index(level)) return false;  // every level is bought
     const float price = prices[level];
     const int cash = settings::get_int(Upgradepage::Earnedcash);
-    const bool affordable = rule == Cash::at_least ? price <= static_cast<float>(cash) : price < static_cast<float>(cash);
+    const bool affordable =
+        rule == Cash::at_least ? price <= static_cast<float>(cash) : price < static_cast<float>(cash);
     // The cells stay touchable for a gun that is only being looked at; only its owner may upgrade it.
     if (!is_owned() || !affordable) return false;
     settings::set_int(Upgradepage::Earnedcash, cash - static_cast<int>(price));

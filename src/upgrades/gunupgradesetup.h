@@ -17,8 +17,8 @@ public:
     List<float> Gunammocost, Gunammovalues;
     List<float> Gunscopecost, Gunscopevalues;  ///< the scope is a field of view in degrees: less is closer
     List<float> Gunsielncercost;
-    List<float> Reloadtime;                    ///< seconds, indexed like Gunammocost
-    List<float> Stability, Power;              ///< percent, and damage as a fraction; indexed like Gunscopevalues
+    List<float> Reloadtime;        ///< seconds, indexed like Gunammocost
+    List<float> Stability, Power;  ///< percent, and damage as a fraction; indexed like Gunscopevalues
     Ref<Text> Ammoscosttext, Scopecosttext, Silencercosttext;  ///< each parent is a touchable cell
     Ref<Text> AssignPowertext, AssignMagazinetext, AssignStabilitytext, AssignScopetext, AssignReloadtimetext;
     std::string Initailpower, Initialmagazines, Initialstability, Initialscope;

@@ -19,7 +19,7 @@ struct Step {
 
 // The first step places the arrow at once; the others hide it while it moves and turns.
 constexpr Step steps[]{
-    {0, 0, 0, 223}, {0.01f, 0.15f, 1.5f, 32}, {0.001f, 0.25f, 0.5f, 90}, {0.001f, 0.15f, 0.15f, 90},
+    {0, 0, 0, 223},           {0.01f, 0.15f, 1.5f, 32}, {0.001f, 0.25f, 0.5f, 90}, {0.001f, 0.15f, 0.15f, 90},
     {0.01f, 0.15f, 0.5f, 90},
 };
 
@@ -98,8 +98,8 @@ void Purchasegun::Disablecolliders() {
     for (const auto& cell : {Scopeupgrade, Ammoupgrade, Silenceupgrade})
         if (cell)
             if (auto box = cell->get<BoxCollider>()) box->set_size({});
-    for (const auto& button : {Assaultbtn1, Assaultbtn2, Assaultbtn3, Assaultbtn4, Assaultbtn5, Assaultbtn6, Sniperbtn1,
-                               Sniperbtn2, Sniperbtn3, Sniperbtn4, Sniperbtn5, Sniperbtn6, Buybtn, Levelsniperbtn,
-                               Levelassautlbtn})
+    for (const auto& button :
+         {Assaultbtn1, Assaultbtn2, Assaultbtn3, Assaultbtn4, Assaultbtn5, Assaultbtn6, Sniperbtn1, Sniperbtn2,
+          Sniperbtn3, Sniperbtn4, Sniperbtn5, Sniperbtn6, Buybtn, Levelsniperbtn, Levelassautlbtn})
         set_touchable(button, false);
 }

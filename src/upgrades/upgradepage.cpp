@@ -47,9 +47,7 @@ void Upgradepage::Checkvaluesnow() {
         if (auto* setup = slot_component(sniper, 0)) setup->Checkvalues();
 }
 
-const char* Upgradepage::ownership_key(bool sniper) const {
-    return sniper ? Snippergunsunlocked : Assaultgunsunlocked;
-}
+const char* Upgradepage::ownership_key(bool sniper) const { return sniper ? Snippergunsunlocked : Assaultgunsunlocked; }
 
 Gunupgradesetup* Upgradepage::slot_component(bool sniper, int slot) const {
     const auto& slots = sniper ? Sniperguns : Assaultguns;

@@ -60,7 +60,7 @@ public:
     std::string Guntype = "Not";  ///< "Sniper", "Assault", or "Not"
     std::string Upgradestatus = "Upgradedown";
     std::string Presentscene = "Upgradepage000";
-    std::string Status;  ///< "Meleeup" or "Meleedown"
+    std::string Status;      ///< "Meleeup" or "Meleedown"
     bool Isclicked = false;  ///< most buttons ignore touches while this is set
     bool Isgotolevel = false;
     int Snipercount = 0, Assaultcount = 0;  ///< the shown slot of each family

@@ -38,7 +38,8 @@ void Upgradepage::Sniperupgradeup() {
     tween::move(Snipergunset, {.y = -3, .time = 0.01f, .delay = 0.01f});
     fade_children(Gundetailset, {.alpha = 0, .time = 0.01f});
     fade_children(Snipergunset, {.alpha = 0, .time = 0.01f});
-    tween::move(Gunupgradeset, {.x = UIResolutionSet::newPosX(0.35f), .time = 0.35f, .delay = 0.8f, .ease = Ease::linear});
+    tween::move(Gunupgradeset,
+                {.x = UIResolutionSet::newPosX(0.35f), .time = 0.35f, .delay = 0.8f, .ease = Ease::linear});
     fade_children(Gundetailset, {.alpha = 1, .time = 0.5f, .delay = 0.5f});
     fade_children(Snipergunset, {.alpha = 1, .time = 0.5f, .delay = 0.5f});
     tween::fade(Buybtn, {.alpha = 1, .time = 0.5f, .delay = 0.7f});
@@ -59,7 +60,8 @@ void Upgradepage::Assaultup() {
     tween::move(Assaultgunset, {.y = -3, .time = 0.01f, .delay = 0.3f});
     tween::fade(Buybtn, {.alpha = 1, .time = 0.25f, .delay = 0.8f});
     tween::move(Gundetailset, {.y = 0.09f, .time = 0.01f, .delay = 0.3f});
-    tween::move(Gunupgradeset, {.x = UIResolutionSet::newPosX(0.35f), .time = 0.35f, .delay = 0.8f, .ease = Ease::linear});
+    tween::move(Gunupgradeset,
+                {.x = UIResolutionSet::newPosX(0.35f), .time = 0.35f, .delay = 0.8f, .ease = Ease::linear});
     fade_children(Assaultgunset, {.alpha = 0, .time = 0.01f});
     fade_children(Gundetailset, {.alpha = 1, .time = 0.5f, .delay = 0.8f});
     fade_children(Assaultgunset, {.alpha = 1, .time = 0.5f, .delay = 0.8f});
@@ -123,12 +125,17 @@ void Upgradepage::Sidebuttonsup() {
         delay += 0.05f;
     }
     tween::move(Currentupgrades, {.x = x, .time = 0.35f, .delay = delay, .ease = Ease::linear});
-    tween::move(Clickedbtn, {.x = UIResolutionSet::newPosX(-6), .y = clickedposy, .time = 0.35f, .delay = 0.5f,
-                             .ease = Ease::linear, .local = true});
+    tween::move(Clickedbtn, {.x = UIResolutionSet::newPosX(-6),
+                             .y = clickedposy,
+                             .time = 0.35f,
+                             .delay = 0.5f,
+                             .ease = Ease::linear,
+                             .local = true});
 }
 
 void Upgradepage::Sidebuttonsdown() {
     for (const auto& button : {Sniperbtn, Assaultbtn, Meleebtn, Equipbtn, Bodyarmorbtn, Currentupgrades})
         tween::move(button, {.x = parked_x, .time = 0.15f, .delay = 0.15f, .ease = Ease::in_back});
-    tween::move(Clickedbtn, {.x = parked_x, .y = parked_highlight_y, .time = 0.15f, .delay = 0.25f, .ease = Ease::in_back});
+    tween::move(Clickedbtn,
+                {.x = parked_x, .y = parked_highlight_y, .time = 0.15f, .delay = 0.25f, .ease = Ease::in_back});
 }

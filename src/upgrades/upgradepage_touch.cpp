@@ -1,6 +1,8 @@
 #include <algorithm>
 
-#include "levelmap/levelselection.h"
+#include "levelmap/counttimer.h"
+#include "levelmap/energuypage.h"
+#include "menu/menupage.h"
 #include "menu/menusounds.h"
 #include "platform/device/ads.h"
 #include "platform/device/settings.h"
@@ -50,6 +52,7 @@ void Upgradepage::on_frame() {
     if (!input::pointer_released()) return;
     // A popup over the page takes its touches.
     if (Buyclick::Mee && Buyclick::Mee->is_open()) return;
+    if (Energuypage::Mee && Energuypage::Mee->Isenergyshowing) return;
     ray = Cam->screen_ray(input::pointer());
     hit = physics::cast(ray, touch_reach, Cam->mask);
     if (hit) Clickcontrol(Vec3(input::pointer(), 0), *hit->object);
@@ -99,6 +102,7 @@ void Upgradepage::Clickcontrol(Vec3, Object& Hitobj) {
         logs::debug("Upgradebackbtn....");
         ads::show(ads::Kind::video);
         Buttonanim(Backbtn);
+        if (Menupage::Mee) Menupage::Mee->Showloading();
         after(0.25f, &Upgradepage::Goingback);
         leave_summary();
         play_click(Menusounds::panel_click);
@@ -133,6 +137,15 @@ void Upgradepage::Clickcontrol(Vec3, Object& Hitobj) {
     if (name == "Granadeupgrade" && clear) open_popup(&Buyclick::Bombup);
     if (name == "Medikitupgrade" && clear) open_popup(&Buyclick::Medikitup);
     if (name == "Startmission" && clear && !Isgotolevel) start_mission(Hitobj);
+    if (name == "Energybtn" && Energuypage::Mee) {
+        Energuypage::Mee->Energyup();
+        play_click(Menusounds::navigation_click);
+    }
+    if (name == "Energyclose" && Energuypage::Mee) {
+        Energuypage::Mee->Energydown();
+        Buttonanim(Hitobj);
+        play_click(Menusounds::navigation_click);
+    }
 }
 
 void Upgradepage::open_gun_section(bool sniper) {
@@ -173,12 +186,16 @@ void Upgradepage::buy_or_equip() {
 void Upgradepage::start_mission(Object& button) {
     logs::debug("Startmissionbtn....");
     ads::show(ads::Kind::interstitial);
+    if (Energuypage::Mee && Energuypage::Mee->Energycount < 1) return Energuypage::Mee->Energyup();
     Isgotolevel = true;
+    Menupage::Previousscene = "Upgrade";
     Buttonanim(button);
     after(1, &Upgradepage::Gotolevel);
     play_click(Menusounds::navigation_click);
     if (Menusounds::Mee) tween::volume(Menusounds::Mee->Levelselbg, {.volume = 0, .time = 1, .delay = 0});
     Isvisited = false;
+    CountTimer::Instance().DecreaseLive();
+    if (Energuypage::Mee) Energuypage::Mee->Checkbars(settings::get_int(CountTimer::GameLifes));
 }
 
 /// Hides the summary on the way out of the page, with the two boxes of the section view.
@@ -192,6 +209,9 @@ void Upgradepage::leave_summary() {
 }
 
 void Upgradepage::go_back() {
+    if (Menupage::Mee && Menupage::Mee->Isloading) return;
+    if (Energuypage::Mee && Energuypage::Mee->Isenergyshowing && Presentscene == "Upgradepage")
+        return Energuypage::Mee->Energydown();
     if (Buyclick::Mee && Buyclick::Mee->is_open()) {
         Buyclick::Mee->close_open_popup();
         Isclicked = false;
@@ -205,5 +225,25 @@ void Upgradepage::go_back() {
         play_click(Menusounds::panel_click);
         Upgradestatus = "Upgradeup";
         return;
+    }
+    if (Menupage::Previousscene == "Levelselection" && Presentscene == "Upgradepage") {
+        if (Menupage::Mee) Menupage::Mee->Showloading();
+        after(0.25f, &Upgradepage::Goingback);
+        leave_summary();
+        return;
+    }
+    if (Menupage::Previousscene == "Menu" && Upgradestatus == "Upgradeup") {
+        if (Menupage::Mee) {
+            Menupage::Mee->Showloading();
+            Menupage::Mee->Menuup();
+        }
+        if (Menusounds::Mee) {
+            Menusounds::Mee->Stopall(2);
+            Menusounds::Mee->Menu2();
+        }
+        leave_summary();
+        after(0.5f, &Upgradepage::Upgradedown);
+        after(0.5f, &Upgradepage::Sniperupgradedown);
+        after(0.5f, &Upgradepage::Assaultdown);
     }
 }

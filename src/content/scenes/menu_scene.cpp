@@ -3,6 +3,7 @@
 #include "content/menu/menu_parts.h"
 #include "content/shops/shop_pages.h"
 #include "content/sounds/sounds.h"
+#include "content/upgrades/upgrade_page.h"
 #include "flow/game_layers.h"
 #include "flow/uiresolutionset.h"
 #include "menu/menupage.h"
@@ -62,6 +63,7 @@ void build_menu_scene() {
     Camera& camera = menu::add_menu_camera();
     add_screen_fit(camera);
     add_menu_audio();
+    build_upgrade_page();
     add_main_menu(camera);
     build_shop_pages(menu::camera_depth::shops);
 }

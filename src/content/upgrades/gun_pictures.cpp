@@ -28,7 +28,10 @@ PhotoSet arrange(int number) {
     const float spread = 2 * std::tan(glm::radians(field_of_view / 2));
     const float aspect = picture_pixels.x / picture_pixels.y;
     const float distance = std::max(size.z / (spread * aspect), size.y / spread) / margin;
-    return {.items = {{gun.mesh, lying_down(gun), {}}}, .eye = {0, 0, -distance}, .target = {}, .field_of_view = field_of_view};
+    return {.items = {{gun.mesh, lying_down(gun), {}}},
+            .eye = {0, 0, -distance},
+            .target = {},
+            .field_of_view = field_of_view};
 }
 
 }  // namespace

@@ -51,15 +51,14 @@ void add_details(Object& root, Upgradepage& page, const Band& band, Labels& labe
     const float top = 2.4f - place::details_y;
     page.Gunnameobj = ui::label(details, "Gunname", {band.gun_x(), top, 0}, "",
                                 {.font = Font::title, .size = 0.62f, .color = palette::white});
-    Object& stats = ui::panel(details, "Stats", {band.stats_x(), 0.35f - place::details_y, 1}, stats_size,
-                              ui::panels::inset)
-                        .object();
+    Object& stats =
+        ui::panel(details, "Stats", {band.stats_x(), 0.35f - place::details_y, 1}, stats_size, ui::panels::inset)
+            .object();
     labels.power = stat_row(stats, 0, "POWER");
     labels.magazine = stat_row(stats, 1, "MAGAZINE");
     labels.scope = stat_row(stats, 2, "SCOPE");
     labels.stability = stat_row(stats, 3, "STABILITY");
     labels.reload = stat_row(stats, 4, "RELOAD");
-
 }
 
 Text& add_cell(Object& cells, const char* name, float y, std::string_view art, const char* title, const char* note) {
@@ -83,13 +82,13 @@ void add_cells(Object& root, Upgradepage& page, const Band& band, Labels& labels
     Object& column = cells.add_child("Column", {x, 0, 0});
     labels.magazine_price = add_cell(column, "Ammoupgrade", 1.45f, "bullets", "MAGAZINE", "more rounds");
     labels.scope_price = add_cell(column, "Scopeupgrade", 0.4f, "scope", "SCOPE", "zoom and power");
-    labels.silencer_price = add_cell(column, "Silenceupgrade", -0.65f, "upgrade_silencer", "SILENCER",
-                                     "for one mission");
+    labels.silencer_price =
+        add_cell(column, "Silenceupgrade", -0.65f, "upgrade_silencer", "SILENCER", "for one mission");
     Object& buy = ui::button(column, "Buy", {0, -1.8f, 0}, {cell_size.x, 0.78f}, "EQUIP");
     page.Buybtn = buy;
     page.Buytext = buy.child("Text")->get<Text>();
-    Object& share = ui::button(column, "Sharebtn", {0, -1.8f, 0}, {cell_size.x, 0.78f}, shared_rifle_note,
-                               ui::Emphasis::secondary);
+    Object& share =
+        ui::button(column, "Sharebtn", {0, -1.8f, 0}, {cell_size.x, 0.78f}, shared_rifle_note, ui::Emphasis::secondary);
     share.set_active(false);
     page.Fbconnectbtn = share;
 }
@@ -110,7 +109,8 @@ void add_gun_display(Object& root, Upgradepage& page, const Band& band) {
         shown.set_active(false);
         (is_sniper_rifle(number) ? page.Snipergun3d : page.Assaultgun3d).push_back(shown);
     }
-    Sprite& flash = ui::image(display, "Gunchangeparticle", {recoil_rest, 0, -1}, {4, 2}, pictures::named("upgrade_flash"));
+    Sprite& flash =
+        ui::image(display, "Gunchangeparticle", {recoil_rest, 0, -1}, {4, 2}, pictures::named("upgrade_flash"));
     flash.blend = Blend::additive;
     flash.object().set_active(false);
     page.Gunchangeparticle = flash.object();
@@ -134,16 +134,16 @@ void add_slot_row(Object& root, Upgradepage& page, const Band& band, const Label
     for (int slot = 0; slot < 6; ++slot) {
         const int number = (sniper ? 7 : 1) + slot;
         const float x = band.left + band.pitch() * (slot + 0.5f);
-        Object& tile = ui::panel(row, fmt::format("{}{}", sniper ? "Snp" : "Ast", slot + 1), {x, 0, 0}, size,
-                                 ui::panels::inset)
-                           .object();
+        Object& tile =
+            ui::panel(row, fmt::format("{}{}", sniper ? "Snp" : "Ast", slot + 1), {x, 0, 0}, size, ui::panels::inset)
+                .object();
         ui::make_touchable(tile, size);
         ui::image(tile, "Picture", {0, 0.08f, in_front}, {size.y * 1.6f, size.y * 0.8f}, gun_picture(number));
         const std::string name(gun_model(number).name);
         ui::label(tile, "Name", {0, -0.36f, in_front}, name,
                   {.font = Font::title, .size = 0.22f, .color = palette::muted, .max_width = size.x * 0.9f});
-        Object& lock = ui::rectangle(tile, "Lock", {0, 0, 2 * in_front}, size - 0.06f, palette::night.with_alpha(0.55f))
-                           .object();
+        Object& lock =
+            ui::rectangle(tile, "Lock", {0, 0, 2 * in_front}, size - 0.06f, palette::night.with_alpha(0.55f)).object();
         ui::icon(lock, "upgrade_lock", {size.x / 2 - 0.22f, size.y / 2 - 0.22f, in_front}, 0.28f, palette::muted);
         auto& setup = tile.add<Gunupgradesetup>();
         set_up_gun_slot(setup, sniper, slot);

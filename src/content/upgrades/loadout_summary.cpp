@@ -47,7 +47,8 @@ void add_guide(Object& root, Upgradepage& page, Currentupgradespage& summary) {
     holder.layer = root.layer;
     auto& guide = holder.add<Purchasegun>();
     Object& arrow = holder.add_child("Helparrow", {0, 0, -2});
-    ui::image(arrow, "Pointer", {pointer_size.x / 2, 0, 0}, pointer_size, pictures::named("upgrade_pointer"));
+    ui::image(arrow, "Pointer", {pointer_size.x / 2, 0, 0}, pointer_size, pictures::named("upgrade_pointer")).color.a =
+        0;
     guide.Helparrow = arrow;
     guide.Backbtn = page.Backbtn;
     guide.Sniperbtn = page.Sniperbtn;
@@ -111,16 +112,15 @@ void add_summary(Object& root, Upgradepage& page, Currentupgradespage& summary) 
     summary.Assaultbutton = gun_card_with_picture(set, "Assaultupgrade", -1.05f, "ASSAULT GUN", summary.Assaultimage);
     summary.Medikitbutton =
         stock_tile_with_count(set, "Medikitupgrade", 2.3f, "medikit", "MEDIKITS", summary.Availablemedikits);
-    summary.Knifebutton =
-        stock_tile_with_count(set, "Knifeupgrade", 1.35f, "knife", "KNIVES", summary.Availableknifes);
-    summary.Granadebutton =
-        stock_tile_with_count(set, "Granadeupgrade", 0.4f, "bomb", "BOMBS", summary.Availablebombs);
+    summary.Knifebutton = stock_tile_with_count(set, "Knifeupgrade", 1.35f, "knife", "KNIVES", summary.Availableknifes);
+    summary.Granadebutton = stock_tile_with_count(set, "Granadeupgrade", 0.4f, "bomb", "BOMBS", summary.Availablebombs);
     // The armor and melee shops join the summary later.
     summary.Armorbutton = card(set, "Armorupgrade", {fitted(3.6f), -0.8f, 0}, {1.4f, 1}, "shield", "ARMOR");
     summary.Meleebutton = card(set, "Meleeupgrade", {fitted(5.2f), -0.8f, 0}, {1.4f, 1}, "fist", "MELEE");
     for (const auto& later : {summary.Armorbutton, summary.Meleebutton}) later->set_active(false);
 
-    summary.Startmissionbutton = ui::button(set, "Startmission", {fitted(4.4f), -2.85f, 0}, start_size, "START MISSION");
+    summary.Startmissionbutton =
+        ui::button(set, "Startmission", {fitted(4.4f), -2.85f, 0}, start_size, "START MISSION");
 
     summary.Bgs = {pictures::named("upgrade_backdrop_loadout"), pictures::named("upgrade_backdrop_armoury")};
     for (int slot = 0; slot < 6; ++slot) {

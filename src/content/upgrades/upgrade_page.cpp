@@ -9,6 +9,7 @@
 #include "flow/uiresolutionset.h"
 #include "levelmap/levelselection.h"
 #include "platform/render/camera.h"
+#include "platform/render/drawable.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scenes.h"
@@ -18,7 +19,8 @@
 namespace upgrade_page {
 
 float fitted(float design_x) {
-    return design_x * UIResolutionSet::rounded_aspect(screen::aspect()) / UIResolutionSet::rounded_aspect(design_aspect);
+    return design_x * UIResolutionSet::rounded_aspect(screen::aspect()) /
+           UIResolutionSet::rounded_aspect(design_aspect);
 }
 
 float half_width() { return half_height * screen::aspect(); }
@@ -62,7 +64,8 @@ constexpr SideButton side_buttons[]{
 
 void add_side_column(Object& root, Upgradepage& page) {
     for (const SideButton& side : side_buttons) {
-        Object& button = card(root, side.name, {place::parked_x, side.row, 0}, place::side_button, side.art, side.title);
+        Object& button =
+            card(root, side.name, {place::parked_x, side.row, 0}, place::side_button, side.art, side.title);
         button.set_active(side.built);
         page.*side.field = button;
     }
@@ -79,23 +82,25 @@ void add_top_bar(Object& root, Upgradepage& page) {
     Object& strip = ui::gradient(bg.object(), "Topstrip", {0, place::top_y, -0.5f}, {2 * half_width() + 1, 0.9f},
                                  palette::night.with_alpha(0.9f), palette::night.with_alpha(0.55f))
                         .object();
-    ui::label(strip, "Title", {fitted(place::back_x) + 0.65f, 0, -0.1f}, "LOADOUT",
-              {.font = Font::title, .size = 0.5f, .color = palette::white, .align = Align::left,
-               .anchor = Anchor::middle});
+    ui::label(
+        strip, "Title", {fitted(place::back_x) + 0.65f, 0, -0.1f}, "LOADOUT",
+        {.font = Font::title, .size = 0.5f, .color = palette::white, .align = Align::left, .anchor = Anchor::middle});
     Text& cash = ui::label(strip, "Cash", {fitted(0.6f), 0, -0.1f}, "0",
                            {.font = Font::title, .size = 0.46f, .color = palette::white, .align = Align::left});
     ui::icon(cash.object(), "cash", {-0.38f, 0, 0}, 0.42f, palette::green);
     page.Totalcash = cash;
+    for (auto drawn : bg.object().all_in_tree<Drawable>()) drawn->color.a = 0;  // the page starts out of view
 
-    page.Backbtn =
-        ui::icon_button(root, "Upgradebackbtn", {place::parked_x, place::top_y, -0.2f}, 0.72f, "upgrade_back",
-                        ui::panels::raised);
+    page.Backbtn = ui::icon_button(root, "Upgradebackbtn", {place::parked_x, place::top_y, -0.2f}, 0.72f,
+                                   "upgrade_back", ui::panels::raised);
 
-    Object& level = ui::panel(root, "Levelnumberset", {fitted(-1.5f), 10, -0.2f}, {1.9f, 0.6f}, ui::panels::inset).object();
+    Object& level =
+        ui::panel(root, "Levelnumberset", {fitted(-1.5f), 10, -0.2f}, {1.9f, 0.6f}, ui::panels::inset).object();
     ui::label(level, "Caption", {-0.2f, 0, -0.01f}, "LEVEL",
               {.font = Font::title, .size = 0.34f, .color = palette::muted, .align = Align::right});
-    page.Levelnumtext = ui::label(level, "Levelnum", {0.05f, 0, -0.01f}, std::to_string(std::max(1, Levelselection::Selectedlevel)),
-                                  {.font = Font::title, .size = 0.42f, .color = palette::amber, .align = Align::left});
+    page.Levelnumtext =
+        ui::label(level, "Levelnum", {0.05f, 0, -0.01f}, std::to_string(std::max(1, Levelselection::Selectedlevel)),
+                  {.font = Font::title, .size = 0.42f, .color = palette::amber, .align = Align::left});
     page.Levelnumberset = level;
 
     Object& energy = root.add_child("Energy", {fitted(5.6f), 10, -0.2f});

@@ -1,0 +1,248 @@
+#include <gmock/gmock.h>
+
+#include "content/upgrades/upgrade_page.h"
+#include "flow/uiresolutionset.h"
+#include "levelmap/counttimer.h"
+#include "levelmap/levelselection.h"
+#include "platform/device/settings.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite.h"
+#include "platform/render/text.h"
+#include "platform/scene/scenes.h"
+#include "player/gun.h"
+#include "player/sniper.h"
+#include "player/weaponmanager.h"
+#include "player/weaponscript.h"
+#include "playtest/driver.h"
+#include "shops/currentupgradespage.h"
+#include "support/support.h"
+#include "upgrades/purchasegun.h"
+#include "upgrades/upgradepage.h"
+
+namespace {
+
+/// The upgrade page alone, entered as the main menu enters it, with its summary showing.
+class UpgradePage : public testing::Test {
+protected:
+    UpgradePage() {
+        scenes::add("Upgrades", [] {
+            auto& fit = scenes::create("Fit").add<UIResolutionSet>();
+            build_upgrade_page();
+            fit.UICamera = scenes::find("Upgradecamera")->get<Camera>();
+        });
+        game.open("Upgrades");
+        Purchasegun::Mee->object().set_active(false);  // as the main menu does
+        page = Upgradepage::Mee;
+        summary = Currentupgradespage::Mee;
+        summary->Isinupgrade = "Menu";
+        summary->Showcurrentupgrades();
+        page->Upgradeup();
+        game.wait(1.5f);
+    }
+
+    void set_cash(int cash) { settings::set_int(Upgradepage::Earnedcash, cash); }
+    int cash() const { return settings::get_int(Upgradepage::Earnedcash); }
+    /// Taps and waits for the transitions to settle.
+    void tap(std::string_view name, float settle = 1.2f) {
+        game.tap(name);
+        game.wait(settle);
+    }
+    std::string buy_label() const { return page->Buytext->text; }
+
+    Driver game;
+    Ref<Upgradepage> page;
+    Ref<Currentupgradespage> summary;
+};
+
+TEST_F(UpgradePage, AGunIsBoughtForItsFullPriceAndOnlyOnce) {
+    tap("Assaultupgrade");
+    tap("Ast2");
+    EXPECT_EQ(buy_label(), "6500");
+    set_cash(6499);
+    tap("Buy");
+    EXPECT_EQ(buy_label(), "6500");
+    EXPECT_EQ(settings::get_text(Upgradepage::Assaultgunsunlocked), "100000");
+
+    set_cash(6500);
+    tap("Buy");
+    EXPECT_EQ(cash(), 0);
+    EXPECT_EQ(buy_label(), "EQUIP");
+    EXPECT_EQ(settings::get_text(Upgradepage::Assaultgunsunlocked), "110000");
+    EXPECT_FALSE(page->Assaultguns[1]->child("Lock")->active());
+
+    // A label that still shows the price never charges for the gun again.
+    set_cash(10000);
+    page->Buytext->text = "6500";
+    tap("Buy");
+    EXPECT_EQ(cash(), 10000);
+}
+
+TEST_F(UpgradePage, NoUpgradeIsSoldForAGunThatIsNotOwned) {
+    set_cash(10000);
+    tap("Assaultupgrade");
+    tap("Ast3");
+    page->Buytext->text = "EQUIP";  // stale
+    for (const char* cell : {"Ammoupgrade", "Scopeupgrade", "Silenceupgrade"}) tap(cell, 0.3f);
+    EXPECT_EQ(cash(), 10000);
+    for (const char* key : {Upgradepage::Assalutgunammo, Upgradepage::Assalutgunscope, Upgradepage::Assalutgunsilent})
+        EXPECT_EQ(settings::get_text(key), "000000") << key;
+}
+
+TEST_F(UpgradePage, EquippingTakesEachFamilysShownGunOnlyIfItIsOwned) {
+    settings::set_text(Upgradepage::Snippergunsunlocked, "101000");
+    tap("Assaultupgrade");
+    tap("Ast4");  // not owned, and left on show
+    tap("Sniperbtn");
+    tap("Snp3");
+    tap("Buy");
+    EXPECT_EQ(Upgradepage::Selectedsnipergun, 9);
+    EXPECT_EQ(Upgradepage::Selectedassaultgun, 1);
+    EXPECT_EQ(settings::get_text(Upgradepage::Assaultgunsunlocked), "100000");
+
+    settings::set_text(Upgradepage::Assaultgunsunlocked, "100100");
+    tap("Sniperupgrade");
+    tap("Buy");
+    EXPECT_EQ(Upgradepage::Selectedassaultgun, 4);
+    EXPECT_EQ(summary->Assaultimage->get<Sprite>()->picture, summary->Assaultguns[3]);
+    EXPECT_EQ(summary->Sniperimage->get<Sprite>()->picture, summary->Sniperguns[2]);
+}
+
+TEST_F(UpgradePage, EquippingKeepsASilencerThatWasPaidFor) {
+    set_cash(1000);
+    tap("Sniperupgrade");
+    tap("Silenceupgrade");
+    EXPECT_EQ(settings::get_text(Upgradepage::Snippergunsilent), "100000");
+    tap("Buy");
+    EXPECT_EQ(settings::get_text(Upgradepage::Snippergunsilent), "100000");
+    EXPECT_EQ(Sniper::Silencevalue, 1);
+}
+
+TEST_F(UpgradePage, TheMissionGetsTheEquippedGunsAsUpgradedNotTheLastOneLookedAt) {
+    settings::set_text(Upgradepage::Assaultgunsunlocked, "110000");
+    set_cash(5000);
+    tap("Assaultupgrade");
+    tap("Ast2");
+    tap("Ammoupgrade");
+    tap("Buy");  // equips the second assault gun, with its bigger magazine
+    tap("Sniperupgrade");
+    tap("Snp6");  // only looked at
+    EXPECT_EQ(Sniper::Magazinesvalue, 8);
+    tap("Currentupgrades");
+
+    Levelselection::Selectedthemenumber = 1;
+    Levelselection::Selectedlevel = 1;
+    game.tap("Startmission");
+    game.tap("Startmission");
+    game.until_scene("LEVEL1", 10);
+    EXPECT_EQ(settings::get_int(CountTimer::GameLifes), CountTimer::MAX_NO_OF_LIVES - 1);
+    EXPECT_EQ(Sniper::Magazinesvalue, 5);
+    EXPECT_EQ(Sniper::Powervalue, 50);
+    EXPECT_EQ(Weaponscript::Magazinesvalue, 34);
+    EXPECT_EQ(Weaponscript::Powervalue, 18);
+
+    // Each gun reads them when it is taken up.
+    const auto gun_in_hand = [] { return Weaponmanager::Mee->Weapons[Weaponmanager::Changedweaponnumber]->get<Gun>(); };
+    game.until_shown("Okbtn");
+    tap("Okbtn", 2);
+    tap("Dock", 2.2f);  // the first-person guns come up with the player
+    EXPECT_EQ(Weaponmanager::Changedweaponnumber, 7);
+    EXPECT_EQ(gun_in_hand()->bulletsPerMag, 5);
+    EXPECT_EQ(gun_in_hand()->damage, 50);
+    for (const char* button : {"Dock", "Swap", "Dock"}) tap(button, 2.2f);
+    EXPECT_EQ(Weaponmanager::Changedweaponnumber, 2);
+    EXPECT_EQ(gun_in_hand()->bulletsPerMag, 34);
+    EXPECT_EQ(gun_in_hand()->damage, 18);
+}
+
+TEST_F(UpgradePage, TheBackKeyClosesASectionThenLeavesThePage) {
+    tap("Sniperupgrade");
+    EXPECT_EQ(page->Upgradestatus, "Sniper");
+    game.key("back");
+    game.wait(1);
+    EXPECT_EQ(page->Upgradestatus, "Upgradeup");
+    EXPECT_EQ(page->Guntype, "Not");
+    EXPECT_NEAR(summary->Currentupgradeset->local_position().y, 0, 1e-3f);
+    game.key("back");
+    game.wait(1);
+    EXPECT_EQ(page->Presentscene, "Notupgradepage");
+    EXPECT_LT(page->Backbtn->position().x, -20);
+}
+
+TEST_F(UpgradePage, OneRecoilRepeatsHoweverOftenThePageIsEntered) {
+    // The gun kicks back from 0.25 to 0.55 s after each recoil.
+    const auto kicks_within = [&](float duration) {
+        float rearmost = 0;
+        for (float waited = 0; waited < duration; waited += 1 / 60.0f) {
+            game.frame();
+            rearmost = std::min(rearmost, page->Gunselectedbyuser->local_position().x);
+        }
+        return rearmost < -4.1f;
+    };
+    game.wait(3);
+    page->Upgradeup();
+    game.wait(3);
+    page->Upgradeup();  // 7.5 s after the first entry, which kicks at once
+    game.wait(0.6f);
+    EXPECT_FALSE(kicks_within(9.3f));
+    EXPECT_TRUE(kicks_within(0.7f));
+}
+
+TEST_F(UpgradePage, TheFigureFollowsTheSummaryAfterADelayThatTheLastCallSets) {
+    summary->Hidecurrentupgrades();
+    game.wait(0.5f);
+    EXPECT_FALSE(summary->Upgradecharacter->active());
+    summary->Showcurrentupgrades();  // still from the menu: 1.5 s
+    game.wait(1);
+    summary->Hidecurrentupgrades();
+    game.wait(1);
+    EXPECT_FALSE(summary->Upgradecharacter->active());
+    summary->Isinupgrade = "Upgrade";
+    summary->Showcurrentupgrades();
+    game.wait(0.3f);
+    EXPECT_TRUE(summary->Upgradecharacter->active());
+}
+
+TEST(GuidedPurchase, StartsOnlyWhereItLeadsSomewhere) {
+    Driver game;
+    struct Case {
+        int level;
+        const char *assault, *sniper;
+        int cash;
+        std::optional<bool> guided;
+    };
+    for (const Case& when : {Case{2, "100000", "100000", 6500, false}, Case{2, "100000", "100000", 6499, {}},
+                             Case{2, "110000", "100000", 9000, {}}, Case{3, "110000", "100000", 9000, true},
+                             Case{3, "110000", "110000", 9000, {}}, Case{4, "100000", "100000", 90000, {}}}) {
+        settings::set_int(Upgradepage::Levelsunlocked, when.level);
+        settings::set_text(Upgradepage::Assaultgunsunlocked, when.assault);
+        settings::set_text(Upgradepage::Snippergunsunlocked, when.sniper);
+        settings::set_int(Upgradepage::Earnedcash, when.cash);
+        EXPECT_EQ(Purchasegun::family_to_guide(), when.guided) << when.level << " " << when.cash;
+    }
+}
+
+TEST_F(UpgradePage, TheGuideLeadsFromTheSectionButtonToTheMissionStart) {
+    auto& guide = *Purchasegun::Mee;
+    guide.object().set_active(true);
+    guide.Issniper = false;
+    guide.Purchaseassault(0);
+    EXPECT_THROW(game.tap("Sniperupgrade"), Failure);
+    tap("Assaultupgrade");
+    EXPECT_EQ(guide.Helpcount, 1);
+    EXPECT_THROW(game.tap("Ast3"), Failure);
+    tap("Ast2");
+    EXPECT_EQ(guide.Helpcount, 2);
+    set_cash(100);
+    tap("Buy");
+    EXPECT_EQ(guide.Helpcount, 3);
+    EXPECT_EQ(buy_label(), "6500");
+    set_cash(6500);
+    tap("Buy");
+    tap("Buy");
+    EXPECT_EQ(guide.Helpcount, 4);
+    EXPECT_EQ(Upgradepage::Selectedassaultgun, 2);
+    EXPECT_TRUE(is_near(guide.Helparrow->position(), guide.Assaultplaces[4], 0.01f));
+    game.tap("Startmission");
+}
+
+}  // namespace

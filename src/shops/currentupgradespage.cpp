@@ -4,6 +4,8 @@
 #include "platform/render/sprite.h"
 #include "platform/render/text.h"
 #include "platform/tween/tween.h"
+#include "shops/armorpage.h"
+#include "shops/equipmentpage.h"
 #include "upgrades/purchasegun.h"
 #include "upgrades/upgradepage.h"
 
@@ -37,6 +39,8 @@ void Currentupgradespage::Showcurrentupgrades() {
         page->Sniperupgradedown();
         page->Assaultdown();
         page->Meleesetdown();
+        if (Equipmentpage::Mee) Equipmentpage::Mee->Equipdown();
+        if (Armorpage::Mee) Armorpage::Mee->Armordown();
         page->Sidebuttonsdown();
     }
     tween::move(Currentupgradeset, {.y = 0, .time = 0.05f, .local = true});

@@ -67,4 +67,5 @@ void Upgradepage::Goingback() {
     Sniperupgradedown();
     Assaultdown();
     Meleesetdown();
+    close_shops();
 }

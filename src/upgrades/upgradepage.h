@@ -131,6 +131,8 @@ private:
     void start_mission(Object& button);
     void go_back();
     void leave_summary();
+    void close_shops();
+    void open_shop(bool armor, Object& button);
     void show_summary();
     void hide_summary();
     void highlight(Ref<Object> at);

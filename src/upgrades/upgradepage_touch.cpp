@@ -11,8 +11,11 @@
 #include "platform/render/camera.h"
 #include "platform/render/text.h"
 #include "platform/tween/tween.h"
+#include "shops/armorpage.h"
 #include "shops/buyclick.h"
 #include "shops/currentupgradespage.h"
+#include "shops/equipmentpage.h"
+#include "shops/page_touch.h"
 #include "upgrades/gunupgradesetup.h"
 #include "upgrades/purchasegun.h"
 #include "upgrades/upgradepage.h"
@@ -25,6 +28,8 @@ constexpr float touch_reach = 1000;
 constexpr float sniper_row_y = 2.25f;
 constexpr float assault_row_y = 1.369f;
 constexpr float melee_row_y = 0.44f;
+constexpr float armor_row_y = -0.45f;
+constexpr float equipment_row_y = -1.35f;
 
 void play_click(int clip) {
     if (Menusounds::Mee) Menusounds::Mee->Playbuttonsound(clip);
@@ -54,8 +59,8 @@ void Upgradepage::on_frame() {
     if (Buyclick::Mee && Buyclick::Mee->is_open()) return;
     if (Energuypage::Mee && Energuypage::Mee->Isenergyshowing) return;
     ray = Cam->screen_ray(input::pointer());
-    hit = physics::cast(ray, touch_reach, Cam->mask);
-    if (hit) Clickcontrol(Vec3(input::pointer(), 0), *hit->object);
+    // What the cameras above the page show takes the touch first.
+    if (const Ref<Object> touched = released_touch(*Cam, Cam->mask)) Clickcontrol(Vec3(input::pointer(), 0), *touched);
     if (auto punched = physics::cast(ray, touch_reach, layerMasknew); punched && punches_on_release(*punched->object))
         Buttonanim(punched->object);
 }
@@ -112,6 +117,7 @@ void Upgradepage::Clickcontrol(Vec3, Object& Hitobj) {
         Meleesetup();
         Sniperupgradedown();
         Assaultdown();
+        close_shops();
         highlight(Meleebtn);
         Buttonanim(Clickedbtn);
         clickedposy = melee_row_y;
@@ -120,6 +126,8 @@ void Upgradepage::Clickcontrol(Vec3, Object& Hitobj) {
         Upgradestatus = "Melee";
         play_click(Menusounds::panel_click);
     }
+    if (is_one_of(name, {"Bodyarmor", "Armorupgrade"}) && clear) open_shop(true, Hitobj);
+    if (name == "Equipmentbtn" && clear) open_shop(false, Hitobj);
     if (name == "Currentupgrades" && clear) {
         Guntype = "Not";
         Buttonanim(Clickedbtn);
@@ -158,6 +166,7 @@ void Upgradepage::open_gun_section(bool sniper) {
     else
         Sniperupgradedown();
     Meleesetdown();
+    close_shops();
     after(0.5f, &Upgradepage::Checkgunvalues);
     highlight(sniper ? Sniperbtn : Assaultbtn);
     Buttonanim(Clickedbtn);
@@ -165,6 +174,33 @@ void Upgradepage::open_gun_section(bool sniper) {
     hide_summary();
     Sidebuttonsup();
     Upgradestatus = sniper ? "Sniper" : "Assault";
+}
+
+void Upgradepage::close_shops() {
+    if (Armorpage::Mee) Armorpage::Mee->Armordown();
+    if (Equipmentpage::Mee) Equipmentpage::Mee->Equipdown();
+}
+
+/// The armor or the pack shop: each may be opened again while it is open.
+void Upgradepage::open_shop(bool armor, Object& button) {
+    Guntype = "Not";
+    if (armor) {
+        if (Armorpage::Mee) Armorpage::Mee->Armorup();
+        if (Equipmentpage::Mee) Equipmentpage::Mee->Equipdown();
+    } else {
+        if (Armorpage::Mee) Armorpage::Mee->Armordown();
+        if (Equipmentpage::Mee) Equipmentpage::Mee->Equipup();
+    }
+    Sniperupgradedown();
+    Assaultdown();
+    Meleesetdown();
+    highlight(armor ? Bodyarmorbtn : Ref<Object>(&button));
+    Buttonanim(Clickedbtn);
+    clickedposy = armor ? armor_row_y : equipment_row_y;
+    hide_summary();
+    Sidebuttonsup();
+    Upgradestatus = armor ? "Bodyarmor" : "Equipment";
+    play_click(Menusounds::panel_click);
 }
 
 void Upgradepage::buy_or_equip() {
@@ -245,5 +281,6 @@ void Upgradepage::go_back() {
         after(0.5f, &Upgradepage::Upgradedown);
         after(0.5f, &Upgradepage::Sniperupgradedown);
         after(0.5f, &Upgradepage::Assaultdown);
+        close_shops();
     }
 }

@@ -1,12 +1,11 @@
 #include "shops/shop_scene.h"
 
-#include "content/ui/widgets.h"
-#include "flow/game_layers.h"
+#include "content/upgrades/upgrade_page.h"
+#include "flow/uiresolutionset.h"
 #include "platform/device/settings.h"
 #include "platform/render/camera.h"
 #include "platform/render/text.h"
 #include "platform/scene/scenes.h"
-#include "platform/tween/tween.h"
 #include "shops/currentupgradespage.h"
 #include "upgrades/upgradepage.h"
 
@@ -15,21 +14,16 @@ namespace {
 constexpr float parked = -10;
 /// Long enough for every opening's delayed tweens.
 constexpr float opening = 1.5f;
+constexpr float settling = 0.4f;
+
+/// The shops over the upgrade page, as in the menu.
+constexpr float shops_depth = 30;
 
 void build() {
-    Camera& backdrop = ui::camera("Backdrop", {0, 0, -10}, 5, 0, mask_of(layer::upgrade_page));
-    backdrop.clear = Camera::Clear::color;
-    backdrop.background = palette::slate_dark;
-    Object& page = scenes::create("Upgradepage");
-    page.layer = layer::upgrade_page;
-    auto& upgrades = page.add<Upgradepage>();
-    upgrades.Totalcash = ui::label(page, "Totalcash", {6, 4.3f, 0}, "");
-    auto& summary = page.add<Currentupgradespage>();
-    summary.Currentupgradeset = page.add_child("Currentupgradeset", {0, parked, 0});
-    summary.Availablemedikits = ui::label(*summary.Currentupgradeset, "Medikits", {}, "");
-    summary.Availableknifes = ui::label(*summary.Currentupgradeset, "Knives", {}, "");
-    summary.Availablebombs = ui::label(*summary.Currentupgradeset, "Bombs", {}, "");
-    build_shop_pages(1);
+    auto& fit = scenes::create("Fit").add<UIResolutionSet>();
+    Upgradepage& upgrades = build_upgrade_page();
+    fit.UICamera = upgrades.Cam;
+    upgrades.Meleeset = build_shop_pages(shops_depth).Meleeset;
 }
 
 }  // namespace
@@ -45,20 +39,27 @@ void ShopScene::reload() {
     game.wait(0.1f);
 }
 
+// As the upgrade page opens a section: the summary, which an Equip shows, makes way. Its closings of the sections
+// are delayed, so a player who opens a section at once is overtaken by them; nobody is that quick.
+void ShopScene::make_way() {
+    game.wait(settling);
+    Currentupgradespage::Mee->Hidecurrentupgrades();
+}
+
 void ShopScene::open_melee() {
-    // As the upgrade page shows its melee section.
-    Object& set = game.object("Meleeset");
-    tween::move(set, {.y = 0, .time = 0.01f});
-    for (const auto& child : set.children()) tween::fade(child, {.alpha = 1, .time = 0.5f, .delay = 0.5f});
+    make_way();
+    Upgradepage::Mee->Meleesetup();
     game.wait(opening);
 }
 
 void ShopScene::open_armor() {
+    make_way();
     Armorpage::Mee->Armorup();
     game.wait(opening);
 }
 
 void ShopScene::open_packs() {
+    make_way();
     Equipmentpage::Mee->Equipup();
     game.wait(opening);
 }

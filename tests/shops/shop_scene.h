@@ -26,4 +26,7 @@ struct ShopScene {
     bool summary_shown() const;
 
     Driver& game;
+
+private:
+    void make_way();
 };

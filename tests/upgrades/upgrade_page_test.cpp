@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/shops/shop_pages.h"
 #include "content/upgrades/upgrade_page.h"
 #include "flow/uiresolutionset.h"
 #include "levelmap/counttimer.h"
@@ -21,14 +22,17 @@
 
 namespace {
 
+constexpr float shops_depth = 30;
+
 /// The upgrade page alone, entered as the main menu enters it, with its summary showing.
 class UpgradePage : public testing::Test {
 protected:
     UpgradePage() {
         scenes::add("Upgrades", [] {
             auto& fit = scenes::create("Fit").add<UIResolutionSet>();
-            build_upgrade_page();
-            fit.UICamera = scenes::find("Upgradecamera")->get<Camera>();
+            Upgradepage& upgrades = build_upgrade_page();
+            fit.UICamera = upgrades.Cam;
+            upgrades.Meleeset = build_shop_pages(shops_depth).Meleeset;
         });
         game.open("Upgrades");
         Purchasegun::Mee->object().set_active(false);  // as the main menu does

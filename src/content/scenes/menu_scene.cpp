@@ -11,6 +11,7 @@
 #include "platform/audio/sound_source.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
+#include "upgrades/upgradepage.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ void build_menu_scene() {
     Camera& camera = menu::add_menu_camera();
     add_screen_fit(camera);
     add_menu_audio();
-    build_upgrade_page();
+    Upgradepage& upgrades = build_upgrade_page();
     add_main_menu(camera);
-    build_shop_pages(menu::camera_depth::shops);
+    camera.object().get<Menupage>()->Purchasesetup = scenes::find("Purchasesetup");
+    upgrades.Meleeset = build_shop_pages(menu::camera_depth::shops).Meleeset;
 }

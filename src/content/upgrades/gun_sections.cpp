@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/guns/guns.h"
+#include "content/shops/catalogue.h"
 #include "content/upgrades/gun_tables.h"
 #include "content/upgrades/page_parts.h"
 #include "platform/render/model.h"
@@ -18,8 +19,8 @@ constexpr float longest_gun = 3.3f;  ///< of the gun shown on the page, where th
 constexpr float recoil_rest = -3.95f;
 constexpr Vec2 cell_size{2.7f, 0.92f};
 constexpr Vec2 stats_size{2.7f, 2.9f};
-/// Which pack holds the rifle that the share button stands in for.
-constexpr const char* shared_rifle_note = "IN THE RECON PACK";
+/// The pack that holds the rifle that the share button stands in for.
+constexpr int shared_rifle_pack = 2;
 
 /// The band of the screen right of the side buttons.
 struct Band {
@@ -68,7 +69,7 @@ Text& add_cell(Object& cells, const char* name, float y, std::string_view art, c
     ui::label(cell, "Title", {-0.65f, 0.17f, in_front}, title,
               {.font = Font::title, .size = 0.32f, .align = Align::left});
     ui::label(cell, "Note", {-0.65f, -0.18f, in_front}, note,
-              {.size = 0.2f, .color = palette::muted, .align = Align::left});
+              {.size = 0.2f, .color = palette::muted, .align = Align::left, .max_width = 1.1f});
     Text& price = ui::label(cell, "Cost", {1.2f, -0.02f, in_front}, "",
                             {.font = Font::title, .size = 0.36f, .color = palette::amber, .align = Align::right});
     return price;
@@ -81,14 +82,15 @@ void add_cells(Object& root, Upgradepage& page, const Band& band, Labels& labels
     cells.set_local_position({place::closed_cells_x, 0, 0});
     Object& column = cells.add_child("Column", {x, 0, 0});
     labels.magazine_price = add_cell(column, "Ammoupgrade", 1.45f, "bullets", "MAGAZINE", "more rounds");
-    labels.scope_price = add_cell(column, "Scopeupgrade", 0.4f, "scope", "SCOPE", "zoom and power");
+    labels.scope_price = add_cell(column, "Scopeupgrade", 0.4f, "scope", "SCOPE", "zoom, power");
     labels.silencer_price =
         add_cell(column, "Silenceupgrade", -0.65f, "upgrade_silencer", "SILENCER", "for one mission");
     Object& buy = ui::button(column, "Buy", {0, -1.8f, 0}, {cell_size.x, 0.78f}, "EQUIP");
     page.Buybtn = buy;
     page.Buytext = buy.child("Text")->get<Text>();
     Object& share =
-        ui::button(column, "Sharebtn", {0, -1.8f, 0}, {cell_size.x, 0.78f}, shared_rifle_note, ui::Emphasis::secondary);
+        ui::button(column, "Sharebtn", {0, -1.8f, 0}, {cell_size.x, 0.78f},
+                   fmt::format("IN THE {}", catalogue::packs.at(shared_rifle_pack).name), ui::Emphasis::secondary);
     share.set_active(false);
     page.Fbconnectbtn = share;
 }
@@ -172,7 +174,6 @@ void add_gun_sections(Object& root, Upgradepage& page) {
     add_cells(root, page, band, labels);
     add_gun_display(root, page, band);
     for (bool sniper : {true, false}) add_slot_row(root, page, band, labels, sniper);
-    page.Meleeset = root.add_child("Meleeset", {0, -10, 0});
 }
 
 }  // namespace upgrade_page

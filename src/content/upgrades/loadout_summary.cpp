@@ -114,10 +114,8 @@ void add_summary(Object& root, Upgradepage& page, Currentupgradespage& summary) 
         stock_tile_with_count(set, "Medikitupgrade", 2.3f, "medikit", "MEDIKITS", summary.Availablemedikits);
     summary.Knifebutton = stock_tile_with_count(set, "Knifeupgrade", 1.35f, "knife", "KNIVES", summary.Availableknifes);
     summary.Granadebutton = stock_tile_with_count(set, "Granadeupgrade", 0.4f, "bomb", "BOMBS", summary.Availablebombs);
-    // The armor and melee shops join the summary later.
     summary.Armorbutton = card(set, "Armorupgrade", {fitted(3.6f), -0.8f, 0}, {1.4f, 1}, "shield", "ARMOR");
     summary.Meleebutton = card(set, "Meleeupgrade", {fitted(5.2f), -0.8f, 0}, {1.4f, 1}, "fist", "MELEE");
-    for (const auto& later : {summary.Armorbutton, summary.Meleebutton}) later->set_active(false);
 
     summary.Startmissionbutton =
         ui::button(set, "Startmission", {fitted(4.4f), -2.85f, 0}, start_size, "START MISSION");

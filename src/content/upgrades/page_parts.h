@@ -39,8 +39,7 @@ constexpr float closed_cells_x = 15;
 constexpr float closed_guns_y = 10;
 /// The side buttons, from the top.
 constexpr float sniper_row = 2.25f, assault_row = 1.369f, melee_row = 0.44f, armor_row = -0.45f, equipment_row = -1.35f;
-/// The loadout button takes the melee row while the melee, armor and equipment shops are not on the page.
-constexpr float loadout_row = melee_row;
+constexpr float loadout_row = -2.25f;
 constexpr Vec2 side_button{1.5f, 0.76f};
 }  // namespace place
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "content/guns/guns.h"
-#include "content/shops/buy_popups.h"
 #include "content/upgrades/page_parts.h"
 #include "flow/game_layers.h"
 #include "flow/uiresolutionset.h"
@@ -37,12 +36,9 @@ Object& card(Object& parent, std::string name, Vec3 at, Vec2 size, std::string_v
 
 namespace {
 
-// The cameras of the page and of its popups, over the other pages of the menu.
-constexpr float page_depth = 30;
-constexpr float popup_depth = 31;
+/// Over the main menu, under the shops and popups.
+constexpr float page_depth = 20;
 constexpr Vec3 camera_place{0, 0, -10};
-constexpr float popup_camera_size = 5;
-constexpr float popups_z = 2;
 
 struct SideButton {
     const char* name;
@@ -50,23 +46,21 @@ struct SideButton {
     const char* title;
     float row;
     Ref<Object> Upgradepage::*field;
-    bool built;  ///< the melee, armor and equipment shops join the page later
 };
 
 constexpr SideButton side_buttons[]{
-    {"Sniperbtn", "upgrade_rifle", "RIFLES", place::sniper_row, &Upgradepage::Sniperbtn, true},
-    {"Assaultbtn", "upgrade_carbine", "ASSAULT", place::assault_row, &Upgradepage::Assaultbtn, true},
-    {"Meleebtn", "fist", "MELEE", place::melee_row, &Upgradepage::Meleebtn, false},
-    {"Bodyarmor", "shield", "ARMOR", place::armor_row, &Upgradepage::Bodyarmorbtn, false},
-    {"Equipmentbtn", "upgrade_pack", "PACKS", place::equipment_row, &Upgradepage::Equipbtn, false},
-    {"Currentupgrades", "upgrade_loadout", "LOADOUT", place::loadout_row, &Upgradepage::Currentupgrades, true},
+    {"Sniperbtn", "upgrade_rifle", "RIFLES", place::sniper_row, &Upgradepage::Sniperbtn},
+    {"Assaultbtn", "upgrade_carbine", "ASSAULT", place::assault_row, &Upgradepage::Assaultbtn},
+    {"Meleebtn", "fist", "MELEE", place::melee_row, &Upgradepage::Meleebtn},
+    {"Bodyarmor", "shield", "ARMOR", place::armor_row, &Upgradepage::Bodyarmorbtn},
+    {"Equipmentbtn", "upgrade_pack", "PACKS", place::equipment_row, &Upgradepage::Equipbtn},
+    {"Currentupgrades", "upgrade_loadout", "LOADOUT", place::loadout_row, &Upgradepage::Currentupgrades},
 };
 
 void add_side_column(Object& root, Upgradepage& page) {
     for (const SideButton& side : side_buttons) {
         Object& button =
             card(root, side.name, {place::parked_x, side.row, 0}, place::side_button, side.art, side.title);
-        button.set_active(side.built);
         page.*side.field = button;
     }
     // A frame in front of the chosen button, which lets it show through.
@@ -115,7 +109,7 @@ void add_top_bar(Object& root, Upgradepage& page) {
 
 }  // namespace upgrade_page
 
-void build_upgrade_page() {
+Upgradepage& build_upgrade_page() {
     using namespace upgrade_page;
     Camera& camera = ui::camera("Upgradecamera", camera_place, half_height, page_depth, mask_of(layer::upgrade_page));
     auto& page = camera.object().add<Upgradepage>();
@@ -131,10 +125,5 @@ void build_upgrade_page() {
     summary_holder.layer = layer::upgrade_page;
     auto& summary = summary_holder.add<Currentupgradespage>();
     add_summary(root, page, summary);
-
-    Camera& popups_camera =
-        ui::camera("Shopcamera", camera_place, popup_camera_size, popup_depth, mask_of(layer::shops));
-    Object& shops = scenes::create("Shops");
-    shops.layer = layer::shops;
-    add_buy_popups(shops, popups_camera, popups_z);
+    return page;
 }

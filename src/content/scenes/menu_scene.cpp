@@ -1,5 +1,6 @@
 #include "content/scenes/menu_scene.h"
 
+#include "content/levelmap/level_map.h"
 #include "content/menu/menu_parts.h"
 #include "content/shops/shop_pages.h"
 #include "content/sounds/sounds.h"
@@ -65,6 +66,8 @@ void build_menu_scene() {
     add_screen_fit(camera);
     add_menu_audio();
     Upgradepage& upgrades = build_upgrade_page();
+    build_level_map_page();
+    build_energy_popup();
     add_main_menu(camera);
     camera.object().get<Menupage>()->Purchasesetup = scenes::find("Purchasesetup");
     upgrades.Meleeset = build_shop_pages(menu::camera_depth::shops).Meleeset;

@@ -1,0 +1,77 @@
+#include "flow/uiresolutionset.h"
+#include "levelmap/levelselection.h"
+#include "menu/menupage.h"
+#include "platform/device/settings.h"
+#include "platform/log.h"
+#include "platform/tween/tween.h"
+#include "upgrades/upgradepage.h"
+
+namespace {
+
+/// Beyond this level the map scrolls so that the highest unlocked icon stays in view.
+constexpr float unscrolled_levels = 7;
+/// How far the map scrolls for each level.
+constexpr float level_spacing = 1.65f;
+
+}  // namespace
+
+void Levelselection::Showlevelpage() {
+    tween::fade(Levelsbackground, {.alpha = 0, .time = 0.01f});
+    tween::fade(Levelsbackground, {.alpha = 1, .time = 0.5f, .delay = 0.25f});
+    for (const auto& child : Levelset->children()) {
+        tween::fade(child, {.alpha = 0.01f, .time = 0.01f});
+        tween::fade(child, {.alpha = 1, .time = 0.5f, .delay = 1});
+        if (child->name == "Levels") allButtons = child->children();
+    }
+    tween::move(Levelset, {.y = 0, .time = 0.01f, .delay = 0.25f});
+    tween::scale(Backbtn, {.x = 1, .y = 1, .time = 0.01f, .ease = Ease::linear});
+    tween::move(Backbtn, {.x = UIResolutionSet::newPosX(-6.26f), .time = 0.01f, .delay = 0.5f, .ease = Ease::linear});
+    after(1, &Levelselection::Showtrue);
+
+    for (const auto& decoration :
+         {Levelbarobj, Leveldotlinces, Leveldotlincesvertical, Leveldot2, LeveldotV2, Helicopter1, Helicopter2})
+        decoration->set_active(true);
+    Moveline();
+    after(5, &Levelselection::Movebar);
+    Movehelicopter1();
+    after(7, &Levelselection::Movehelicopter2);
+
+    Levelnumber = settings::get_int(Upgradepage::Levelsunlocked);
+    Localunloked = static_cast<float>(Levelnumber);
+    Cloudsimg->set_active(true);
+    Vec3 scroll = Levelset->position();
+    scroll.x = 0;
+    if (Localunloked > unscrolled_levels) Initialpos.x = scroll.x = -level_spacing * Localunloked;
+    Levelset->set_position(scroll);
+    Presenscene = "Levelselection";
+    Checklevels();
+    logs::debug("FB pic move leveNumber={}", Levelnumber);
+    if (LsCam::mee) LsCam::mee->after(1, &LsCam::Checkrating);
+    StandOnLevel(Levelnumber);
+    if (LsCam::mee) LsCam::mee->after(3, &LsCam::ShowFriendsProfiles);
+}
+
+void Levelselection::Hidelevelpage() {
+    Isshowing = false;
+    tween::fade(Levelsbackground, {.alpha = 0, .time = 0.5f, .delay = 1});
+    for (const auto& child : Levelset->children()) tween::fade(child, {.alpha = 0, .time = 0.5f, .delay = 0.5f});
+    tween::move(Levelset, {.y = 10, .time = 0.1f, .delay = 0.5f});
+    tween::move(Backbtn, {.x = -10, .time = 0.01f, .delay = 0.3f, .ease = Ease::linear});
+    cancel(&Levelselection::Movebar);
+    cancel(&Levelselection::Moveline);
+    cancel(&Levelselection::MovelineVertical);
+    cancel(&Levelselection::Movehelicopter1);
+    cancel(&Levelselection::Movehelicopter2);
+    for (const auto& decoration : {Levelbarobj, Leveldotlinces, Leveldot2, LeveldotV2, Leveldotlincesvertical,
+                                   Helicopter1, Helicopter2, Cloudsimg})
+        decoration->set_active(false);
+    Presenscene = "Notlevelselection";
+}
+
+void Levelselection::Showloadingnow() {
+    if (Menupage::Mee) Menupage::Mee->Showloading();
+}
+
+void Levelselection::Shownow() {
+    if (showcount == 2) Menupage::Mee->Menuup();
+}

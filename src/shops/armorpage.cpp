@@ -8,9 +8,8 @@
 #include "platform/render/text.h"
 #include "platform/texts.h"
 #include "player/player.h"
-#include "shops/currentupgradespage.h"
-#include "shops/ownership.h"
 #include "shops/page_touch.h"
+#include "shops/purchase.h"
 #include "shops/shelf.h"
 #include "upgrades/upgradepage.h"
 
@@ -84,7 +83,7 @@ void Armorpage::Purchasearmors(int Armornumber) {
 
 void Armorpage::equip() {
     Player::Availablearmorhealth = armor_points_per_item * static_cast<float>(Armorcount + 1);
-    if (Currentupgradespage::Mee) Currentupgradespage::Mee->Showcurrentupgrades();
+    return_to_summary();
 }
 
 void Armorpage::Armorup() {
@@ -92,6 +91,7 @@ void Armorpage::Armorup() {
     view.open();
     Armorcount = 0;
     Checkarmor(0);
+    Shelf::fade_divider();
 }
 
 void Armorpage::Armordown() { shelf().close(); }

@@ -10,8 +10,8 @@
 #include "platform/tween/tween.h"
 #include "player/player.h"
 #include "shops/currentupgradespage.h"
-#include "shops/ownership.h"
 #include "shops/page_touch.h"
+#include "shops/purchase.h"
 #include "upgrades/upgradepage.h"
 
 /// All in which the three popups differ.

@@ -8,9 +8,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/text.h"
 #include "platform/texts.h"
-#include "shops/currentupgradespage.h"
-#include "shops/ownership.h"
 #include "shops/page_touch.h"
+#include "shops/purchase.h"
 #include "shops/shelf.h"
 #include "upgrades/upgradepage.h"
 
@@ -75,7 +74,7 @@ void Equipmentpage::on_frame() {
         Checkequipment(Equipmentcount);
     } else if (hit->name == "Equipmentbuy") {
         if (shelf().is_owned_label()) {
-            if (Currentupgradespage::Mee) Currentupgradespage::Mee->Showcurrentupgrades();
+            return_to_summary();
         } else {
             Purchaseequipment(Equipmentcount);
         }
@@ -118,6 +117,7 @@ void Equipmentpage::Equipup() {
     shelf().open();
     Equipmentcount = 0;
     Checkequipment(0);
+    Shelf::fade_divider();
 }
 
 void Equipmentpage::Equipdown() { shelf().close(); }

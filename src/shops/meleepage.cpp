@@ -9,9 +9,8 @@
 #include "platform/texts.h"
 #include "platform/tween/tween.h"
 #include "player/meleeclick.h"
-#include "shops/currentupgradespage.h"
-#include "shops/ownership.h"
 #include "shops/page_touch.h"
+#include "shops/purchase.h"
 #include "upgrades/upgradepage.h"
 
 namespace {
@@ -57,7 +56,7 @@ void Meleepage::on_frame() {
     } else {
         Meleecountselected = Meleenumber + first_item_id;
         Meleeclick::Clickcount = 0;
-        if (Currentupgradespage::Mee) Currentupgradespage::Mee->Showcurrentupgrades();
+        return_to_summary();
     }
     if (const auto panel = hit->parent(); panel && panel->name == "Meleeset") Buttonanim(*hit);
 }

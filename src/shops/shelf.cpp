@@ -4,7 +4,8 @@
 #include "platform/render/text.h"
 #include "platform/texts.h"
 #include "platform/tween/tween.h"
-#include "shops/ownership.h"
+#include "shops/purchase.h"
+#include "upgrades/upgradepage.h"
 
 namespace {
 
@@ -60,6 +61,10 @@ void Shelf::open() const {
     tween::move(set, {.y = set_shown, .time = 0.05f, .delay = 0.5f, .ease = Ease::linear});
     tween::move(details, {.y = details_shown, .time = 0.05f, .delay = 0.5f, .ease = Ease::linear});
     if (timing.picture_fades_alone) tween::fade(image, {.alpha = 1, .time = 0.5f, .delay = 0.5f, .ease = Ease::linear});
+}
+
+void Shelf::fade_divider() {
+    if (Upgradepage::Mee) tween::fade(Upgradepage::Mee->Divider, {.alpha = 0, .time = 0.25f});
 }
 
 void Shelf::close() const {

@@ -39,6 +39,8 @@ struct Shelf {
     bool is_owned_label() const;
 
     void open() const;
+    /// The upgrade page's divider gives way to an opened shop.
+    static void fade_divider();
     void close() const;
     static void punch(Object& button);
 };

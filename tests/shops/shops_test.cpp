@@ -7,6 +7,7 @@
 #include "platform/texts.h"
 #include "player/meleeclick.h"
 #include "player/player.h"
+#include "shops/currentupgradespage.h"
 #include "playtest/sight.h"
 #include "shops/shop_scene.h"
 #include "support/support.h"
@@ -81,6 +82,7 @@ TEST_F(Shops, EveryLoadOfTheMenuGoesBackToTheDefaultTakeDownAndNoArmor) {
 TEST_F(Shops, AnArmorIsBoughtThenEquippedForItsPoints) {
     set_cash(armors[2].price);
     shop.open_armor();
+    EXPECT_EQ(sight::alpha_of(*Upgradepage::Mee->Divider), 0);
     tap("Armorbutton3");
     EXPECT_EQ(Armorpage::Mee->Nameofarmorobj->text, armors[2].name);
     EXPECT_EQ(Armorpage::Mee->Assigndetail1->text, armors[2].details[0]);
@@ -94,9 +96,11 @@ TEST_F(Shops, AnArmorIsBoughtThenEquippedForItsPoints) {
     EXPECT_EQ(Player::Availablearmorhealth, 0);
     EXPECT_FALSE(shop.summary_shown());
 
+    Currentupgradespage::Mee->Isinupgrade = "Menu";
     tap("Armorbuy");
     EXPECT_EQ(Player::Availablearmorhealth, 30);
     EXPECT_TRUE(shop.summary_shown());
+    EXPECT_EQ(Currentupgradespage::Mee->Isinupgrade, "Upgrade");
     EXPECT_EQ(shop.cash(), 0);
 }
 

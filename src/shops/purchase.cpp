@@ -1,8 +1,9 @@
-#include "shops/ownership.h"
+#include "shops/purchase.h"
 
 #include <cmath>
 
 #include "platform/device/settings.h"
+#include "shops/currentupgradespage.h"
 #include "upgrades/upgradepage.h"
 
 namespace ownership {
@@ -28,4 +29,10 @@ bool pay(float price, float& cash) {
     settings::set_int(Upgradepage::Earnedcash, static_cast<int>(std::ceil(cash)));
     if (Upgradepage::Mee) Upgradepage::Mee->Checkcash();
     return true;
+}
+
+void return_to_summary() {
+    if (!Currentupgradespage::Mee) return;
+    Currentupgradespage::Mee->Isinupgrade = "Upgrade";
+    Currentupgradespage::Mee->Showcurrentupgrades();
 }

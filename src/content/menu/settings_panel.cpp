@@ -73,16 +73,19 @@ const Control controls[] = {
     {"stand", "RISE OR DUCK", "Stand to shoot over cover, duck to hide and reload."},
     {"swap", "SWAP", "Above fire: change between rifle and assault gun."},
     {"medikit", "MEDIKIT", "Top left, under your health: heal."},
+    {"knife", "KNIFE AND BOMB", "Bottom middle: mark the targets in reach, then tap one to throw."},
+    {"fist", "TAKE-DOWN", "Behind an unaware guard: tap the dial as its needle crosses the yellow."},
     {"pause", "PAUSE", "Top right: pause, sound, or leave for home."},
 };
 
 void add_help_page(Menupage& page, Object& panel) {
+    constexpr std::size_t rows = (std::size(controls) + 1) / 2;
     Object& help = panel.add_child("Helpset");
     page.Helpset = help;
     heading(help, "HOW TO PLAY");
     for (std::size_t i = 0; i < std::size(controls); ++i) {
         const Control& control = controls[i];
-        const Vec3 at{i < 4 ? -4.25f : 0.2f, 1.75f - 1.12f * (i % 4), in_front};
+        const Vec3 at{i < rows ? -4.25f : 0.2f, 1.9f - 0.98f * (i % rows), in_front};
         ui::disc(help, "Badge", at + Vec3{0.35f, 0, 0}, 0.7f, ui::panels::raised);
         ui::icon(help, control.art, at + Vec3{0.35f, 0, 2 * in_front}, 0.38f);
         ui::label(help, "Name", at + Vec3{0.9f, 0.2f, 0}, control.name,
@@ -90,8 +93,7 @@ void add_help_page(Menupage& page, Object& panel) {
         ui::label(help, "Text", at + Vec3{0.9f, -0.16f, 0}, control.text,
                   {.size = 0.22f, .color = palette::white, .align = Align::left, .wrap_width = 3.2f});
     }
-    ui::label(help, "Goal", {0, -2.95f, in_front},
-              "Meet the mission's kill quota before its clock runs out. Stay hidden where it asks you to.",
+    ui::label(help, "Goal", {0, -3.1f, in_front}, "Meet each mission's kill quota before its clock runs out.",
               {.size = 0.25f, .color = palette::muted, .wrap_width = 8.4f});
     help.set_active(false);
 }

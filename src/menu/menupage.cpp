@@ -12,6 +12,8 @@
 #include "platform/tween/tween.h"
 #include "player/player.h"
 #include "results/checklevelstatus.h"
+#include "shops/currentupgradespage.h"
+#include "upgrades/purchasegun.h"
 #include "upgrades/upgradepage.h"
 
 namespace {
@@ -67,6 +69,8 @@ void Menupage::on_start() {
     if (Purchasesetup) Purchasesetup->set_active(false);  // the guided purchase has its own group
     fade_children(Quitset, 0, 0.01f, 0.01f);
     after(6, &Menupage::runActionss);
+    // The guide locks the page's other buttons, so it is offered only when the player can pay for the gun.
+    if (Purchasegun::family_to_guide()) Purchasegunsetupstatus();
 }
 
 void Menupage::return_after_win() {
@@ -86,6 +90,7 @@ void Menupage::return_after_loss() {
     Bgcam->get<Camera>()->mask = 0;
     Menudown();
     Showloading();
+    after(1, &Menupage::Showinventroy);
     jump_to_flight_end();
     Previousscene = "Levelselection";
     if (Energuypage::Mee) {
@@ -128,6 +133,11 @@ void Menupage::Menuup() {
 void Menupage::Changepresent() { Presentscene = "Notmenu"; }
 
 void Menupage::Changetomenu() { Presentscene = "Menu"; }
+
+void Menupage::Showinventroy() {
+    Currentupgradespage::Mee->Showcurrentupgrades();
+    Upgradepage::Mee->Upgradeup();
+}
 
 void Menupage::Makeenergyup() { Energuypage::Mee->Energyup(); }
 

@@ -43,6 +43,7 @@ public:
     void Menudown();
     void Changepresent();
     void Changetomenu();
+    void Showinventroy();
     void Makeenergyup();
     void Showbgnow();
     void runActionss();
@@ -58,6 +59,8 @@ public:
     void Buttonanim(Ref<Object> obj);
     void Moveleft();
     void Moveright();
+    /// Offers the guided purchase of a family's second gun at the levels where it is due.
+    void Purchasegunsetupstatus();
 
 private:
     void on_create() override;

@@ -1,12 +1,16 @@
+#include "flow/slot_string.h"
 #include "levelmap/energuypage.h"
 #include "menu/exitpage.h"
 #include "menu/menupage.h"
+#include "platform/device/settings.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/render/drawable.h"
 #include "platform/scene/scenes.h"
 #include "platform/tween/path.h"
 #include "platform/tween/tween.h"
+#include "upgrades/purchasegun.h"
+#include "upgrades/upgradepage.h"
 
 namespace {
 
@@ -114,4 +118,26 @@ void Menupage::Quitdown() {
 
 void Menupage::Buttonanim(Ref<Object> obj) {
     tween::punch_scale(obj, {.x = -0.1f, .y = -0.1f, .time = 0.75f, .ease = Ease::linear});
+}
+
+namespace {
+
+/// The family's second gun is not owned yet.
+bool lacks_second_gun(const char* owned_key) { return slot_string::stored(owned_key, 1) != 1; }
+
+}  // namespace
+
+void Menupage::Purchasegunsetupstatus() {
+    const int unlocked = settings::get_int(Upgradepage::Levelsunlocked, 0);
+    for (const bool sniper : {false, true}) {
+        if (unlocked != (sniper ? 3 : 2)) continue;
+        if (!lacks_second_gun(sniper ? Upgradepage::Snippergunsunlocked : Upgradepage::Assaultgunsunlocked)) continue;
+        Purchasesetup->set_active(true);
+        if (!Purchasegun::Mee) continue;
+        Purchasegun::Mee->Issniper = sniper;
+        if (sniper)
+            Purchasegun::Mee->Purchasesniper(0);
+        else
+            Purchasegun::Mee->Purchaseassault(0);
+    }
 }

@@ -15,6 +15,7 @@
 #include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/render/camera.h"
+#include "shops/currentupgradespage.h"
 #include "upgrades/upgradepage.h"
 
 namespace {
@@ -75,6 +76,8 @@ void Menupage::dispatch(const std::string& name, Object& touched) {
         request_ad();
         after(0.25f, &Menupage::Menudown);
         after(0.25f, &Menupage::Showloading);
+        after(1, &Menupage::Showinventroy);
+        Currentupgradespage::Mee->Isinupgrade = "Menu";
         hand_music_to_map();
         Previousscene = "Menu";
         Presentscene = "Notmenu";

@@ -12,7 +12,9 @@
 #include "player/player.h"
 #include "playtest/driver.h"
 #include "results/checklevelstatus.h"
+#include "shops/currentupgradespage.h"
 #include "support/support.h"
+#include "upgrades/purchasegun.h"
 #include "upgrades/upgradepage.h"
 
 namespace {
@@ -159,6 +161,21 @@ TEST_F(MainMenu, TheBackKeyWaitsTwoSecondsAfterTheMenuComesBack) {
     EXPECT_TRUE(quit_shown());
 }
 
+TEST_F(MainMenu, InventoryBringsTheUpgradePageInBehindTheOverlay) {
+    game.tap("Inventory");
+    EXPECT_EQ(page().Presentscene, "Notmenu");
+    EXPECT_EQ(Currentupgradespage::Mee->Isinupgrade, "Menu");
+    game.wait(0.3f);
+    EXPECT_TRUE(page().Isloading);
+    EXPECT_EQ(Upgradepage::Mee->Upgradestatus, "Upgradedown");
+    game.wait(0.7f);
+    EXPECT_EQ(Upgradepage::Mee->Upgradestatus, "Upgradeup");
+    game.wait(3);
+    EXPECT_LT(page().Contract->position().y, -5) << "the main menu has left";
+    game.key("back");
+    EXPECT_FALSE(quit_shown()) << "the main menu's back key is not the upgrade page's";
+}
+
 using MenuRouting = testing::TestWithParam<const char*>;
 
 TEST_P(MenuRouting, AReturnFromAMissionSkipsTheFlightAndShowsTheBackdropLater) {
@@ -174,8 +191,10 @@ TEST_P(MenuRouting, AReturnFromAMissionSkipsTheFlightAndShowsTheBackdropLater) {
     EXPECT_EQ(Camera::main()->object().position(), Path::named("Path1").back());
     EXPECT_TRUE(Menupage::Mee->Isloading);
     EXPECT_EQ(Menupage::Previousscene, outcome == "Levelfail" ? "Levelselection" : "Menu");
+    game.wait(1.05f);
+    EXPECT_EQ(Upgradepage::Mee->Upgradestatus, outcome == "Levelfail" ? "Upgradeup" : "Upgradedown");
     EXPECT_FALSE(Upgradepage::Isfromlevel);
-    game.wait(2.1f);
+    game.wait(1.05f);
     EXPECT_EQ(backdrop->mask, mask_of(4));
     game.wait(1);
     EXPECT_EQ(Menupage::Mee->Presentscene, "Notmenu");
@@ -185,5 +204,33 @@ TEST_P(MenuRouting, AReturnFromAMissionSkipsTheFlightAndShowsTheBackdropLater) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterEachOutcome, MenuRouting, testing::Values("Levelcomplete", "Levelfail"));
+
+struct Guide {
+    int unlocked;
+    const char* assault_guns;
+    const char* sniper_rifles;
+    std::optional<bool> sniper;  ///< none: no guide
+};
+
+using SecondGunGuide = testing::TestWithParam<Guide>;
+
+TEST_P(SecondGunGuide, IsOfferedOnlyWhileTheSecondGunIsMissing) {
+    const Guide& guide = GetParam();
+    Driver game;
+    settings::set_int(Upgradepage::Levelsunlocked, guide.unlocked);
+    settings::set_text(Upgradepage::Assaultgunsunlocked, guide.assault_guns);
+    settings::set_text(Upgradepage::Snippergunsunlocked, guide.sniper_rifles);
+    game.open("Menu");
+    Menupage::Mee->Purchasegunsetupstatus();
+    EXPECT_EQ(Menupage::Mee->Purchasesetup->active(), guide.sniper.has_value());
+    if (!guide.sniper) return;
+    EXPECT_EQ(Purchasegun::Mee->Issniper, *guide.sniper);
+    EXPECT_EQ(Purchasegun::Mee->Helpcount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SecondGunGuide,
+                         testing::Values(Guide{2, "100000", "100000", false}, Guide{2, "110000", "100000", {}},
+                                         Guide{3, "100000", "100000", true}, Guide{3, "100000", "010000", {}},
+                                         Guide{4, "100000", "100000", {}}, Guide{2, "", "", false}));
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "player/weaponmanager.h"
 #include "player/weaponscript.h"
 #include "playtest/driver.h"
+#include "playtest/sight.h"
+#include "shops/buyclick.h"
 #include "shops/currentupgradespage.h"
 #include "support/support.h"
 #include "upgrades/purchasegun.h"
@@ -129,6 +131,8 @@ TEST_F(UpgradePage, TheMissionGetsTheEquippedGunsAsUpgradedNotTheLastOneLookedAt
     tap("Ammoupgrade");
     tap("Buy");  // equips the second assault gun, with its bigger magazine
     tap("Sniperupgrade");
+    tap("Scopeupgrade");  // for the first rifle, which is still equipped
+    tap("Silenceupgrade");
     tap("Snp6");  // only looked at
     EXPECT_EQ(Sniper::Magazinesvalue, 8);
     tap("Currentupgrades");
@@ -139,10 +143,6 @@ TEST_F(UpgradePage, TheMissionGetsTheEquippedGunsAsUpgradedNotTheLastOneLookedAt
     game.tap("Startmission");
     game.until_scene("LEVEL1", 10);
     EXPECT_EQ(settings::get_int(CountTimer::GameLifes), CountTimer::MAX_NO_OF_LIVES - 1);
-    EXPECT_EQ(Sniper::Magazinesvalue, 5);
-    EXPECT_EQ(Sniper::Powervalue, 50);
-    EXPECT_EQ(Weaponscript::Magazinesvalue, 34);
-    EXPECT_EQ(Weaponscript::Powervalue, 18);
 
     // Each gun reads them when it is taken up.
     const auto gun_in_hand = [] { return Weaponmanager::Mee->Weapons[Weaponmanager::Changedweaponnumber]->get<Gun>(); };
@@ -151,11 +151,14 @@ TEST_F(UpgradePage, TheMissionGetsTheEquippedGunsAsUpgradedNotTheLastOneLookedAt
     tap("Dock", 2.2f);  // the first-person guns come up with the player
     EXPECT_EQ(Weaponmanager::Changedweaponnumber, 7);
     EXPECT_EQ(gun_in_hand()->bulletsPerMag, 5);
-    EXPECT_EQ(gun_in_hand()->damage, 50);
+    EXPECT_EQ(gun_in_hand()->damage, 53);
+    EXPECT_EQ(gun_in_hand()->FOV, 13);
+    EXPECT_EQ(Weaponmanager::Snipersilent, 1);
     for (const char* button : {"Dock", "Swap", "Dock"}) tap(button, 2.2f);
     EXPECT_EQ(Weaponmanager::Changedweaponnumber, 2);
     EXPECT_EQ(gun_in_hand()->bulletsPerMag, 34);
     EXPECT_EQ(gun_in_hand()->damage, 18);
+    EXPECT_EQ(Weaponmanager::Assaultsilent, 0);
 }
 
 TEST_F(UpgradePage, TheBackKeyClosesASectionThenLeavesThePage) {
@@ -204,6 +207,22 @@ TEST_F(UpgradePage, TheFigureFollowsTheSummaryAfterADelayThatTheLastCallSets) {
     summary->Showcurrentupgrades();
     game.wait(0.3f);
     EXPECT_TRUE(summary->Upgradecharacter->active());
+}
+
+TEST_F(UpgradePage, AnOpenPopupTakesTheTouchesUntilTheBackKeyClosesIt) {
+    const auto start = sight::touch_place_of(game.object("Startmission"));
+    ASSERT_TRUE(start);
+    tap("Knifeupgrade");
+    EXPECT_EQ(Buyclick::Mee->Buystatus, "Knife");
+    game.tap_at(*start);
+    game.wait(1.5f);
+    EXPECT_FALSE(page->Isgotolevel);
+    game.key("back");
+    game.wait(0.5f);
+    EXPECT_EQ(Buyclick::Mee->Buystatus, " ");
+    EXPECT_FALSE(page->Isclicked);
+    game.tap_at(*start);
+    EXPECT_TRUE(page->Isgotolevel);
 }
 
 TEST(GuidedPurchase, StartsOnlyWhereItLeadsSomewhere) {

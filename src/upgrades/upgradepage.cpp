@@ -68,4 +68,5 @@ void Upgradepage::Goingback() {
     Assaultdown();
     Meleesetdown();
     close_shops();
+    if (Levelselection::Mee) Levelselection::Mee->Showlevelpage();
 }

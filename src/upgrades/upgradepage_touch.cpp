@@ -2,6 +2,7 @@
 
 #include "levelmap/counttimer.h"
 #include "levelmap/energuypage.h"
+#include "levelmap/levelselection.h"
 #include "menu/menupage.h"
 #include "menu/menusounds.h"
 #include "platform/device/ads.h"
@@ -269,6 +270,10 @@ void Upgradepage::go_back() {
         return;
     }
     if (Menupage::Previousscene == "Menu" && Upgradestatus == "Upgradeup") {
+        if (Levelselection::Mee) {
+            Levelselection::Mee->Hidelevelpage();
+            Levelselection::Mee->Levelselpopdown();
+        }
         if (Menupage::Mee) {
             Menupage::Mee->Showloading();
             Menupage::Mee->Menuup();

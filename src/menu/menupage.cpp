@@ -2,6 +2,7 @@
 
 #include "flow/pausescreen.h"
 #include "levelmap/energuypage.h"
+#include "levelmap/levelselection.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/sound_source.h"
 #include "platform/device/settings.h"
@@ -78,6 +79,7 @@ void Menupage::return_after_win() {
     Bgcam->get<Camera>()->mask = 0;
     after(1, &Menupage::Menudown);
     Showloading();
+    after(1.5f, &Menupage::Showlevelpageanim);
     jump_to_flight_end();
     Previousscene = "Menu";
     if (Energuypage::Mee) Energuypage::Mee->after(2, &Energuypage::Checkenergiesnow);
@@ -128,11 +130,16 @@ void Menupage::Menuup() {
     after(2, &Menupage::Changetomenu);
     cancel(&Menupage::Changepresent);
     after(4, &Menupage::Moveright);
+    after(4, &Menupage::Cancelhide);
 }
 
 void Menupage::Changepresent() { Presentscene = "Notmenu"; }
 
 void Menupage::Changetomenu() { Presentscene = "Menu"; }
+
+void Menupage::Cancelhide() { Levelselection::Mee->cancel(&Levelselection::Hideautopopup); }
+
+void Menupage::Showlevelpageanim() { Levelselection::Mee->Showlevelpage(); }
 
 void Menupage::Showinventroy() {
     Currentupgradespage::Mee->Showcurrentupgrades();

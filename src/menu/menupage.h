@@ -43,6 +43,8 @@ public:
     void Menudown();
     void Changepresent();
     void Changetomenu();
+    void Cancelhide();
+    void Showlevelpageanim();
     void Showinventroy();
     void Makeenergyup();
     void Showbgnow();
@@ -73,5 +75,6 @@ private:
     void go_back();
     void dispatch(const std::string& name, Object& touched);
     void toggle_sound();
+    void choose_level_for_upgrades();
     void load_overlay(bool logged);
 };

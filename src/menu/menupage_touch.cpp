@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <cmath>
 
 #include "flow/game_layers.h"
 #include "flow/gameconfigs.h"
 #include "flow/pausescreen.h"
 #include "levelmap/energuypage.h"
+#include "levelmap/levelselection.h"
 #include "menu/exitpage.h"
 #include "menu/match3likepopups.h"
 #include "menu/menupage.h"
@@ -68,6 +70,7 @@ void Menupage::dispatch(const std::string& name, Object& touched) {
         request_ad();
         after(0.25f, &Menupage::Menudown);
         after(0.25f, &Menupage::Showloading);
+        after(1.25f, &Menupage::Showlevelpageanim);
         hand_music_to_map();
         Previousscene = "Menu";
         Buttonanim(touched);
@@ -78,6 +81,7 @@ void Menupage::dispatch(const std::string& name, Object& touched) {
         after(0.25f, &Menupage::Showloading);
         after(1, &Menupage::Showinventroy);
         Currentupgradespage::Mee->Isinupgrade = "Menu";
+        choose_level_for_upgrades();
         hand_music_to_map();
         Previousscene = "Menu";
         Presentscene = "Notmenu";
@@ -137,4 +141,14 @@ void Menupage::toggle_sound() {
     audio::set_muted(!turning_on);
     Ontext->set_active(!turning_on);
     Offtext->set_active(turning_on);
+}
+
+/// The upgrade page opened from here prepares the highest unlocked level. Past the last win that number lies beyond
+/// the last level, which has no record and no reward, so the last level is taken instead; the stored number stays.
+void Menupage::choose_level_for_upgrades() {
+    const int unlocked = settings::get_int(Upgradepage::Levelsunlocked, 0);
+    Levelselection::Selectedlevel = std::min(unlocked, Match3LikePopups::totalLevels);
+    const int r = Levelselection::Selectedlevel % 25;
+    const int k = r == 0 ? 24 : r - 1;
+    Levelselection::Selectedthemenumber = static_cast<int>(std::nearbyint(Levelselection::Mee->Selectedtheme[k]));
 }

@@ -1,6 +1,7 @@
 #include "menu/menupage.h"
 
 #include "flow/pausescreen.h"
+#include "levelmap/levelselection.h"
 #include "menu/match3likepopups.h"
 #include "menu/menusounds.h"
 #include "platform/audio/sound_source.h"
@@ -176,6 +177,43 @@ TEST_F(MainMenu, InventoryBringsTheUpgradePageInBehindTheOverlay) {
     EXPECT_FALSE(quit_shown()) << "the main menu's back key is not the upgrade page's";
 }
 
+TEST_F(MainMenu, ContractBringsTheLevelMapInAndHandsOverTheMusic) {
+    game.tap("Contract");
+    EXPECT_EQ(Menupage::Previousscene, "Menu");
+    game.wait(1.1f);
+    EXPECT_NE(Levelselection::Mee->Presenscene, "Levelselection");
+    game.wait(0.2f);
+    EXPECT_EQ(Levelselection::Mee->Presenscene, "Levelselection");
+    game.wait(2);
+    EXPECT_EQ(Menusounds::Mee->Menubg->get<SoundSource>()->volume, 0);
+    EXPECT_EQ(Menusounds::Mee->Levelselbg->get<SoundSource>()->volume, 1);
+    EXPECT_EQ(page().Presentscene, "Notmenu");
+}
+
+struct Unlocked {
+    int stored;
+    int level;
+    int theme_index;
+};
+
+using InventoryLevel = testing::TestWithParam<Unlocked>;
+
+TEST_P(InventoryLevel, IsTheHighestUnlockedOneThatExists) {
+    Driver game;
+    settings::set_int(Upgradepage::Levelsunlocked, GetParam().stored);
+    game.open("Menu");
+    game.wait(7);
+    game.tap("Inventory");
+    EXPECT_EQ(Levelselection::Selectedlevel, GetParam().level);
+    const float theme = Levelselection::Mee->Selectedtheme[GetParam().theme_index];
+    EXPECT_EQ(Levelselection::Selectedthemenumber, static_cast<int>(std::nearbyint(theme)));
+    EXPECT_EQ(settings::get_int(Upgradepage::Levelsunlocked), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, InventoryLevel,
+                         testing::Values(Unlocked{1, 1, 0}, Unlocked{26, 26, 0}, Unlocked{25, 25, 24},
+                                         Unlocked{50, 50, 24}, Unlocked{101, 101, 0}, Unlocked{102, 101, 0}));
+
 using MenuRouting = testing::TestWithParam<const char*>;
 
 TEST_P(MenuRouting, AReturnFromAMissionSkipsTheFlightAndShowsTheBackdropLater) {
@@ -193,8 +231,10 @@ TEST_P(MenuRouting, AReturnFromAMissionSkipsTheFlightAndShowsTheBackdropLater) {
     EXPECT_EQ(Menupage::Previousscene, outcome == "Levelfail" ? "Levelselection" : "Menu");
     game.wait(1.05f);
     EXPECT_EQ(Upgradepage::Mee->Upgradestatus, outcome == "Levelfail" ? "Upgradeup" : "Upgradedown");
+    game.wait(0.5f);
+    EXPECT_EQ(Levelselection::Mee->Presenscene == "Levelselection", outcome == "Levelcomplete");
     EXPECT_FALSE(Upgradepage::Isfromlevel);
-    game.wait(1.05f);
+    game.wait(0.55f);
     EXPECT_EQ(backdrop->mask, mask_of(4));
     game.wait(1);
     EXPECT_EQ(Menupage::Mee->Presentscene, "Notmenu");

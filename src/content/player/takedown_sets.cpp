@@ -36,8 +36,8 @@ const std::array<Vec3, 6> still_spots{{
     {-0.9f, 1.35f, 2.8f},
 }};
 constexpr int loop_spots = 8;
-constexpr float loop_radius = 2.7f;
-constexpr float loop_height = 1.45f;
+constexpr float loop_radius = 3.1f;
+constexpr float loop_height = 1.85f;
 
 struct Blood {
     Vec3 spot;    ///< on the stage, above the ground

@@ -13,6 +13,7 @@
 #include "player/player.h"
 #include "player/rifle.h"
 #include "playtest/autoplayer/aim.h"
+#include "playtest/autoplayer/close_quarters.h"
 #include "results/checklevelstatus.h"
 
 namespace {
@@ -31,16 +32,21 @@ Ref<MoveAI> enemy_on(Ray ray) {
 
 class Autoplayer {
 public:
-    explicit Autoplayer(Driver& game) : game_(game), aim_(game), last_sighting_(game.elapsed()) {}
+    explicit Autoplayer(Driver& game) : game_(game), aim_(game), thrower_(game), last_sighting_(game.elapsed()) {}
 
     /// Runs at least one frame.
     void act() {
         if (game_time::scale() == 0) {
             if (!press("Okbtn")) pause();
+        } else if (is_take_down_offered()) {
+            aim_.let_go();
+            take_down(game_);
         } else if (!has_control()) {
             pause();
         } else if (Player::Mee->Health < medikit_health && UIcontrol::Mee->Totalmedikits > 0) {
             if (!press("Medikit")) pause();
+        } else if (!is_aiming() && thrower_.act()) {
+            last_sighting_ = game_.elapsed();
         } else if (pick_target()) {
             last_sighting_ = game_.elapsed();
             is_aiming() ? shoot() : dock();
@@ -138,6 +144,7 @@ private:
 
     Driver& game_;
     Aim aim_;
+    Thrower thrower_;
     Ref<MoveAI> target_;
     float last_sighting_;
     float next_shot_ = 0;

@@ -1,6 +1,7 @@
 #include "menu/menupage.h"
 
 #include "flow/pausescreen.h"
+#include "levelmap/energuypage.h"
 #include "levelmap/levelselection.h"
 #include "menu/match3likepopups.h"
 #include "menu/menusounds.h"
@@ -190,6 +191,14 @@ TEST_F(MainMenu, ContractBringsTheLevelMapInAndHandsOverTheMusic) {
     EXPECT_EQ(page().Presentscene, "Notmenu");
 }
 
+TEST_F(MainMenu, TheBackKeyClosesTheEnergyPopupBeforeAnythingElse) {
+    Energuypage::Mee->Energyup();
+    game.wait(1);
+    game.key("back");
+    EXPECT_FALSE(Energuypage::Mee->Isenergyshowing);
+    EXPECT_FALSE(quit_shown());
+}
+
 struct Unlocked {
     int stored;
     int level;
@@ -242,6 +251,22 @@ TEST_P(MenuRouting, AReturnFromAMissionSkipsTheFlightAndShowsTheBackdropLater) {
     EXPECT_FALSE(Menupage::Mee->is_pending(&Menupage::Moveleft)) << "no sway away from the main menu";
     EXPECT_FALSE(Menupage::Mee->is_pending(&Menupage::Moveright));
 }
+
+class ReturnAfterALoss : public testing::TestWithParam<int> {};
+
+TEST_P(ReturnAfterALoss, OpensTheEnergyPopupOnlyWithNoLifeLeft) {
+    Driver game;
+    settings::set_int("GameLifes", GetParam());
+    Upgradepage::Isfromlevel = true;
+    Checklevelstatus::Showgroup = "Levelfail";
+    game.open("Menu");
+    game.wait(1.9f);
+    EXPECT_FALSE(Energuypage::Mee->Isenergyshowing);
+    game.wait(0.2f);
+    EXPECT_EQ(Energuypage::Mee->Isenergyshowing, GetParam() == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lives, ReturnAfterALoss, testing::Values(0, 1, 10));
 
 INSTANTIATE_TEST_SUITE_P(AfterEachOutcome, MenuRouting, testing::Values("Levelcomplete", "Levelfail"));
 

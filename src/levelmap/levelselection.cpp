@@ -18,6 +18,7 @@
 #include "platform/render/text.h"
 #include "platform/scene/game_time.h"
 #include "platform/tween/tween.h"
+#include "shops/currentupgradespage.h"
 #include "upgrades/upgradepage.h"
 
 namespace {
@@ -55,14 +56,17 @@ void Levelselection::on_start() {
                                             Killtarget->object(), Findtext->object(), Cashicon, Skillicon, Upgradebtn1,
                                             Upgradebbtn2, Snipergun, Assaultgun, Rewardtext->object(), Playbtn, Textbg})
         tween::fade(part, {.alpha = 0, .time = 0.01f});
-    const float bar_delay = Upgradepage::Isfromlevel ? 0.5f : 5.5f;
-    tween::move(Energy, {.y = 3.67f, .time = 0.5f, .delay = bar_delay, .ease = Ease::linear});
-    tween::move(Levelnumberset, {.y = 3.63f, .time = 0.5f, .delay = bar_delay, .ease = Ease::linear});
     Hidelevelpage();
     layerMasknew = ~mask_of(14);
     Levelsel1 = Levelselected->child("Levelselected1");
     Levelsel2 = Levelselected->child("Levelselected2");
     for (const auto& ring : {Levelsel1, Levelsel2}) tween::fade(ring, {.alpha = 0, .time = 0, .ease = Ease::linear});
+    show_unlocked_level_on_upgrade_page();
+}
+
+void Levelselection::show_unlocked_level_on_upgrade_page() {
+    if (Upgradepage::Mee && Upgradepage::Mee->Levelnumtext)
+        Upgradepage::Mee->Levelnumtext->text = std::to_string(unlocked_level());
 }
 
 void Levelselection::Checklevels() {
@@ -100,6 +104,7 @@ void Levelselection::back_to_menu(float loading_delay, float screen_delay) {
         Menusounds::Mee->Stopall(2);
         Menusounds::Mee->Menu2();
     }
+    show_unlocked_level_on_upgrade_page();
     Menupage::Previousscene = "Menu";
     cancel(&Levelselection::Shownowpopup);
 }
@@ -180,6 +185,7 @@ void Levelselection::Clickcontrol(Object& obj) {
         }
     } else if (name == "Play") {
         hand_over(1);
+        if (Currentupgradespage::Mee) Currentupgradespage::Mee->Isinupgrade = "Menu";
         Menupage::Previousscene = "Levelselection";
     } else if (name == "Upgradesniper") {
         hand_over(3);

@@ -124,6 +124,9 @@ private:
     /// Leaves the map for another screen, which Shownow brings in.
     void hand_over(int screen, float loading_delay = 0.5f, float screen_delay = 1.25f);
     void back_to_menu(float loading_delay, float screen_delay);
+    /// Brings in the upgrade page with its sniper or its assault section open.
+    void open_upgrade_section(bool sniper);
+    void show_unlocked_level_on_upgrade_page();
     void open_rating_page();
     /// Whether a touch ray here should not reach the map: another popup lies over it.
     Ref<Object> touched(Vec2 point, LayerMask mask) const;

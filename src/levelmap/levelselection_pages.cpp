@@ -3,7 +3,9 @@
 #include "menu/menupage.h"
 #include "platform/device/settings.h"
 #include "platform/log.h"
+#include "platform/render/sprite.h"
 #include "platform/tween/tween.h"
+#include "shops/currentupgradespage.h"
 #include "upgrades/upgradepage.h"
 
 namespace {
@@ -12,6 +14,9 @@ namespace {
 constexpr float unscrolled_levels = 7;
 /// How far the map scrolls for each level.
 constexpr float level_spacing = 1.65f;
+/// The top bar's parts, in view and above it. The upgrade page brings a top bar of its own, so the map's comes
+/// and goes with the map.
+constexpr float energy_height = 3.67f, level_number_height = 3.63f, top_bar_hidden_height = 6;
 
 }  // namespace
 
@@ -27,6 +32,8 @@ void Levelselection::Showlevelpage() {
     tween::scale(Backbtn, {.x = 1, .y = 1, .time = 0.01f, .ease = Ease::linear});
     tween::move(Backbtn, {.x = UIResolutionSet::newPosX(-6.26f), .time = 0.01f, .delay = 0.5f, .ease = Ease::linear});
     after(1, &Levelselection::Showtrue);
+    tween::move(Energy, {.y = energy_height, .time = 0.5f, .delay = 0.5f, .ease = Ease::linear});
+    tween::move(Levelnumberset, {.y = level_number_height, .time = 0.5f, .delay = 0.5f, .ease = Ease::linear});
 
     for (const auto& decoration :
          {Levelbarobj, Leveldotlinces, Leveldotlincesvertical, Leveldot2, LeveldotV2, Helicopter1, Helicopter2})
@@ -57,6 +64,8 @@ void Levelselection::Hidelevelpage() {
     for (const auto& child : Levelset->children()) tween::fade(child, {.alpha = 0, .time = 0.5f, .delay = 0.5f});
     tween::move(Levelset, {.y = 10, .time = 0.1f, .delay = 0.5f});
     tween::move(Backbtn, {.x = -10, .time = 0.01f, .delay = 0.3f, .ease = Ease::linear});
+    for (const auto& part : {Energy, Levelnumberset})
+        tween::move(part, {.y = top_bar_hidden_height, .time = 0.3f, .delay = 0.3f, .ease = Ease::linear});
     cancel(&Levelselection::Movebar);
     cancel(&Levelselection::Moveline);
     cancel(&Levelselection::MovelineVertical);
@@ -73,5 +82,29 @@ void Levelselection::Showloadingnow() {
 }
 
 void Levelselection::Shownow() {
-    if (showcount == 2) Menupage::Mee->Menuup();
+    switch (showcount) {
+        case 1:
+            Currentupgradespage::Mee->Showcurrentupgrades();
+            Upgradepage::Mee->Upgradeup();
+            break;
+        case 2: Menupage::Mee->Menuup(); break;
+        case 3:
+        case 4: open_upgrade_section(showcount == 3); break;
+        default: break;
+    }
+}
+
+void Levelselection::open_upgrade_section(bool sniper) {
+    Upgradepage& page = *Upgradepage::Mee;
+    page.Upgradeup();
+    if (sniper)
+        page.Sniperupgradeup();
+    else
+        page.Assaultup();
+    page.clickedposy = sniper ? 2.25f : 1.369f;
+    page.Sidebuttonsup();
+    Currentupgradespage& summary = *Currentupgradespage::Mee;
+    page.Bg->get<Sprite>()->picture = summary.Bgs[1];
+    summary.Box1->set_active(true);
+    summary.Box2->set_active(true);
 }

@@ -8,6 +8,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/text.h"
 #include "platform/tween/tween.h"
+#include "upgrades/upgradepage.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ void Levelselection::Showlevelpopup(Object& obj) {
     Profilepic->set_position(icon + Vec3(0, 0.5f, 0));
     if (Menusounds::Mee && Menusounds::Mee->Levelpopupopen)
         if (const auto sound = Menusounds::Mee->Levelpopupopen->get<SoundSource>()) sound->play();
+    if (Upgradepage::Mee && Upgradepage::Mee->Levelnumtext)
+        Upgradepage::Mee->Levelnumtext->text = std::to_string(level);
 }
 
 void Levelselection::Assignvalues(int Levelnum) {

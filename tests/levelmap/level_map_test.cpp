@@ -10,6 +10,7 @@
 #include "platform/scene/scenes.h"
 #include "playtest/driver.h"
 #include "support/support.h"
+#include "upgrades/upgradepage.h"
 
 namespace {
 
@@ -132,6 +133,33 @@ TEST_F(LevelMap, TheBackButtonLeavesForTheMainMenu) {
                       &Levelselection::Movehelicopter1, &Levelselection::Movehelicopter2})
         EXPECT_FALSE(map().is_pending(step));
 }
+
+struct HandOver {
+    const char* button;
+    const char* section;  ///< the upgrade page's open gun family
+};
+
+class LevelMapHandOver : public LevelMap, public testing::WithParamInterface<HandOver> {};
+
+TEST_P(LevelMapHandOver, TheBriefingsButtonsBringInTheUpgradePage) {
+    show_map();
+    game.tap("Level11");
+    game.wait(0.6f);
+    game.tap(GetParam().button);
+    game.wait(2);
+    EXPECT_EQ(map().Presenscene, "Notlevelselection");
+    EXPECT_FALSE(map().Isopened);
+    EXPECT_EQ(Menupage::Previousscene, "Levelselection");
+    EXPECT_EQ(Upgradepage::Mee->Presentscene, "Upgradepage");
+    EXPECT_EQ(Upgradepage::Mee->Guntype, GetParam().section);
+    EXPECT_EQ(Upgradepage::Mee->Levelnumtext->text, "11");
+    EXPECT_EQ(Levelselection::Selectedlevel, 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LevelMapHandOver,
+                         testing::Values(HandOver{"Play", "Not"}, HandOver{"Upgradesniper", "Sniper"},
+                                         HandOver{"Upgradeassault", "Assault"}),
+                         [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(LevelMap, TheEnergyPopupOverTheMapTakesItsTouchesAndItsBackKey) {
     show_map();

@@ -84,8 +84,8 @@ void build_selection(Levelselection& map) {
     ring.root().set_tree_layer(layer::level_map);
     map.Levelselected = ring;
 
-    Object& badge = scenes::create("Profilepic", {0, -30, world_z - 0.3f});
-    badge.layer = layer::level_map;
+    // It rides with the map, so that it leaves with it.
+    Object& badge = map.Levelset->add_child("Profilepic", {0, -30, -0.3f});
     // Set above the icon, clear of its number.
     ui::disc(badge, "Frame", {0, 0.38f, 0}, 0.46f, ui::panels::accent);
     ui::icon(badge, "map_target", {0, 0.38f, -0.01f}, 0.3f, palette::night);

@@ -1,5 +1,8 @@
 #include "menu/menupage.h"
 
+#include <gmock/gmock.h>
+
+#include "flow/game_layers.h"
 #include "flow/pausescreen.h"
 #include "levelmap/energuypage.h"
 #include "levelmap/levelselection.h"
@@ -8,8 +11,10 @@
 #include "platform/audio/sound_source.h"
 #include "platform/device/device.h"
 #include "platform/device/settings.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/scenes.h"
 #include "platform/tween/path.h"
 #include "player/player.h"
 #include "playtest/driver.h"
@@ -197,6 +202,26 @@ TEST_F(MainMenu, TheBackKeyClosesTheEnergyPopupBeforeAnythingElse) {
     game.key("back");
     EXPECT_FALSE(Energuypage::Mee->Isenergyshowing);
     EXPECT_FALSE(quit_shown());
+}
+
+TEST_F(MainMenu, NothingOfItStaysWithinReachOverTheOtherPages) {
+    const auto reachable = [] {
+        std::vector<std::string> found;
+        for (const Ref<Collider>& collider : scenes::all<Collider>())
+            if (collider->live() && collider->object().layer == layer::main_menu &&
+                sight::touch_place_of(collider->object()))
+                found.push_back(collider->object().path());
+        return found;
+    };
+    EXPECT_FALSE(reachable().empty());
+    for (const char* button : {"Contract", "Inventory"}) {
+        game.tap(button);
+        game.wait(3);
+        EXPECT_THAT(reachable(), testing::IsEmpty()) << button;
+        game.key("back");
+        game.wait(4);
+        ASSERT_EQ(page().Presentscene, "Menu") << "back from " << button;
+    }
 }
 
 struct Unlocked {

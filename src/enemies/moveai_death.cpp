@@ -167,6 +167,11 @@ void MoveAI::freeze() {
         Meshobj->stop();
         Playeranim->speed = frozen_playback_speed;
     }
+    // He never resumes, and can't be hurt: a gun left firing would go on at the player once play resumes.
+    if (!Stopnow) {
+        cancel_fire();
+        object().send_up("Stopshooting");
+    }
     Stopnow = true;
 }
 

@@ -21,6 +21,10 @@ bool is_player(const Collider& collider) { return collider.object().tag == "Play
 void Disablecollider::on_enable() {
     // A point that was unusable when it was switched off must not forget its cover tag.
     if (str.empty() || object().tag != cover_tag::idle) str = object().tag;
+    watch_player();
+}
+
+void Disablecollider::watch_player() {
     if (Ischecknotrequire) return;
     cancel(&Disablecollider::Checksurroundings);  // it has run on while the point was off
     every(0, check_period, &Disablecollider::Checksurroundings);

@@ -88,6 +88,8 @@ private:
     void on_trigger_enter(Collider& other) override;
     void on_trigger_exit(Collider& other) override;
 
+    /// Checks the player's distance from now on, unless it plays no part.
+    void watch_player();
     void prepare_objective();
     void reach_objective();
     void run_to_next_point();

@@ -134,7 +134,11 @@ void Disablecollider::Bombdiffused() {
     after(2, &Disablecollider::Makelevelcomplete);
 }
 
-void Disablecollider::Bombtimer() { after(Leveltarget::Mee->targetseconds, &Disablecollider::Bombblast); }
+void Disablecollider::Bombtimer() {
+    after(Leveltarget::Mee->targetseconds, &Disablecollider::Bombblast);
+    // The bullet camera that calls this has cancelled every call of the point, its check of the player too.
+    watch_player();
+}
 
 void Disablecollider::Playbombtimersound() {
     after(beep_period, &Disablecollider::Playbombtimersound);

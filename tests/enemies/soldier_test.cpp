@@ -130,6 +130,21 @@ TEST_F(Soldier, FireStopsAtCoverAndShowsTracers) {
     EXPECT_FALSE(scenes::find("Tracer"));
 }
 
+TEST_F(Soldier, FrozenByTheFinaleHeHoldsHisFireWhenPlayGoesOn) {
+    MoveAI& guard = soldier({0, 0, 0}, 180);
+    run_frames(2);
+    guard.Standfire();
+    run_seconds(1);
+    ASSERT_GT(shots_of(guard), 0);
+    MoveAI::Islevelcomplete = true;
+    run_seconds(1);
+    MoveAI::Islevelcomplete = false;
+    const int shots = shots_of(guard);
+    run_seconds(5);
+    EXPECT_TRUE(guard.Stopnow);
+    EXPECT_EQ(shots_of(guard), shots);
+}
+
 TEST_F(Soldier, PostHolderReservesHisPointUntilHeDies) {
     Object& point = points.add_child("Cube7", {5, 0, 8});
     MoveAI& guard = soldier({0, 0, 10});

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "content/missions/layout.h"
+#include "enemies/helimove.h"
 #include "enemies/moveai.h"
 #include "flow/leveltarget.h"
 #include "flow/showlevels.h"
@@ -121,6 +122,8 @@ TEST_P(Layouts, TheOpeningFlightPassesThroughNothing) {
 TEST_P(Layouts, EveryRecordsQuotaCanBeMet) {
     Leveltarget& mission = *Leveltarget::Mee;
     const int placed = scenes::all<MoveAI>().count();
+    // A helicopter brings its gunner once its kill has come.
+    const bool helicopter = mission.Helicopterenemy && mission.Helicopterenemy->get<Helimove>();
     int enemies = 0;
     const Template counted{"Counted", [&](Object&) { ++enemies; }};
     mission.Normalenemies = {counted};
@@ -130,7 +133,10 @@ TEST_P(Layouts, EveryRecordsQuotaCanBeMet) {
         Levelselection::Selectedlevel = level;
         mission.Noofenemiestokill = mission.Enemieskilled = mission.Bosscount = 0;
         mission.Getdata();
-        for (enemies = placed; mission.Enemieskilled < enemies; mission.Createenemies()) ++mission.Enemieskilled;
+        for (enemies = placed; mission.Enemieskilled < enemies; mission.Createenemies()) {
+            ++mission.Enemieskilled;
+            if (helicopter && mission.Enemieskilled == mission.Bossbaseonkillcount) ++enemies;
+        }
         EXPECT_GT(mission.Noofenemiestokill, 0) << "level " << level;
         EXPECT_GE(enemies, mission.Noofenemiestokill) << "level " << level;
     }

@@ -6,11 +6,14 @@
 
 extern const Layout container_lanes;
 extern const Layout slipway;
+extern const Layout quayside;
+extern const Layout hostage_dock;
+extern const Layout tank_farm;
+extern const Layout server_yard;
 
 std::span<const Layout> all_layouts() {
     static const Layout by_number[] = {
-        container_lanes,
-        slipway,
+        container_lanes, slipway, quayside, hostage_dock, tank_farm, server_yard,
     };
     return by_number;
 }
@@ -21,6 +24,7 @@ const Layout* layout_for_level(int level) {
 }
 
 std::string_view place_name(int theme) {
-    static const List<std::string_view> names{"Shipyard", "Desert town", "Mountain base", "City rooftops", "Jungle compound"};
+    static const List<std::string_view> names{"Shipyard", "Desert town", "Mountain base", "City rooftops",
+                                              "Jungle compound"};
     return names[theme - 1];
 }

@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/tween/path.h"
 #include "player/checkwaypoints.h"
+#include "player/disablecollider.h"
 #include "presentation/initialcam.h"
 
 namespace {
@@ -46,6 +47,15 @@ Object& Mission::stop(Spot spot, Side side, const Prop& cover) {
     put_cover(spot, cover_gap, cover);
     walkable(spot);
     return add_cover_point(course_, world(spot), side == Side::left);
+}
+
+Object& Mission::objective(std::string name, Spot spot, Side side, const Prop& cover) {
+    put_cover(spot, cover_gap, cover);
+    walkable(spot);
+    Object& point = add_cover_point(layout_, world(spot), side == Side::left);
+    point.name = std::move(name);
+    point.get<Disablecollider>()->Ischecknotrequire = false;
+    return point;
 }
 
 Object& Mission::marker(std::string name, Spot spot, float lift) {

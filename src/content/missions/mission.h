@@ -26,6 +26,8 @@ public:
     void start(Spot spot, const Prop& cover = {});
     /// A cover point, 10 to 28 from the one before and at least 10 further along z.
     Object& stop(Spot spot, Side side = Side::left, const Prop& cover = {});
+    /// A cover point that is also an objective, out of the course's container, and usable from within 30.
+    Object& objective(std::string name, Spot spot, Side side = Side::left, const Prop& cover = {});
 
     // Where enemies go. Each keeps to points within 2.3 of its own height, and 8 to `reach` ahead of the player.
 

@@ -14,6 +14,7 @@
 #include "player/rifle.h"
 #include "playtest/autoplayer/aim.h"
 #include "playtest/autoplayer/close_quarters.h"
+#include "playtest/autoplayer/mission_kinds.h"
 #include "results/checklevelstatus.h"
 
 namespace {
@@ -45,6 +46,8 @@ public:
             pause();
         } else if (Player::Mee->Health < medikit_health && UIcontrol::Mee->Totalmedikits > 0) {
             if (!press("Medikit")) pause();
+        } else if (mission_kinds::is_urgent() && mission_kinds::open_objective()) {
+            is_aiming() ? dock() : move_on();
         } else if (!is_aiming() && thrower_.act()) {
             last_sighting_ = game_.elapsed();
         } else if (pick_target()) {
@@ -124,13 +127,14 @@ private:
         aim_.steer(view, head_of(*target_) + lead);
     }
 
-    /// Taps the nearest marker, turning to it first if it is out of view.
+    /// Taps the objective's marker if it is in view, or else the nearest one, turning to it first if it is out of view.
     void move_on() {
-        Ref<Object> next;
-        for (const auto& point : scenes::all<Disablecollider>())
-            if (cover_tag::is_usable(point->object().tag) &&
-                (!next || point->object().position().z < next->position().z))
-                next = point->object();
+        Ref<Object> next = mission_kinds::open_objective();
+        if (!next || !sight::touch_place_of(*next))
+            for (const auto& point : scenes::all<Disablecollider>())
+                if (cover_tag::is_usable(point->object().tag) &&
+                    (!next || point->object().position().z < next->position().z))
+                    next = point->object();
         if (!next) return pause();
 
         if (sight::touch_place_of(*next)) {

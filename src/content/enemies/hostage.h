@@ -1,0 +1,17 @@
+#pragma once
+
+#include "content/people/outfit.h"
+#include "platform/scene/object.h"
+#include "platform/scene/template.h"
+
+/// A kneeling, bound hostage at the world point `ground`, facing `heading`, with the camera that watches him and
+/// shows his death from `camera_place`.
+Object& add_hostage(Object& parent, Vec3 ground, float heading, Vec3 camera_place);
+
+/// A soldier who guards the hostage. Once he is hurt he takes 7 s to make out the player, and if he still lives he
+/// then shoots the hostage, which `camera` shows. He walks to `patrol_end` and back only if he starts at the world's
+/// origin, so in practice he stands.
+Template captor_template(Outfit outfit, Ref<Object> hostage, Ref<Object> camera, Ref<Object> patrol_end);
+
+/// A camera that looks from `place` at `target`, switched off. It draws over the player's views.
+Object& add_scene_camera(Object& parent, std::string name, Vec3 place, Vec3 target);

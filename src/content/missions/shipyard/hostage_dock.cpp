@@ -1,0 +1,65 @@
+#include "content/enemies/barrel.h"
+#include "content/enemies/hostage.h"
+#include "content/enemies/soldiers.h"
+#include "content/missions/layout.h"
+#include "content/missions/mission.h"
+#include "content/places/props.h"
+#include "content/places/shipyard/sites.h"
+#include "enemies/hostagehit.h"
+#include "flow/game_layers.h"
+#include "flow/instantiateplayers.h"
+#include "platform/physics/collider.h"
+#include "presentation/cutaways.h"
+
+namespace {
+
+/// The hostage kneels on the low dock, so that his captor, on the ground beside it, has him at the height of his gun.
+constexpr Spot hostage_spot{4.6f, 52.6f, 200};
+constexpr Spot captor_spot{2.6f, 52.9f, 0};
+
+/// Low round the spot where he crouches, so that it is in no tap's or shot's way.
+void add_hostage_scene(Mission& m, Object& hostage, Vec3 first_stop) {
+    Object& zone = m.layout().add_child("Hostage scene", first_stop + Vec3{0, 0.5f, 0});
+    zone.layer = layer::markers;
+    zone.add<BoxCollider>(Vec3{1.6f, 1, 1.6f}).set_trigger(true);
+    auto& scene = zone.add<Showscene>();
+    scene.Hostagecam = add_scene_camera(m.layout(), "Hostage scene camera", m.world({-1.5f, 47}, 2.2f),
+                                        hostage.position() + Vec3{-1, 0, 0});
+}
+
+void plan(Mission& m) {
+    shipyard::dress_hostage_dock(m);
+    m.start({0, 0});
+    m.stop({-4, 13}, Side::left);
+    m.stop({4, 26}, Side::right);
+    m.stop({-2, 39}, Side::left);
+
+    m.hideouts({{-6, 20}, {7, 22}, {1, 30}, {-7, 33}, {8, 36}, {-4, 45}, {8.5f, 46}, {-1, 51}, {-13, 49}, {8.5f, 49}});
+    m.guard({-5, 19.5f, 160});
+    m.guard({6.5f, 23.5f, 200}, soldier_template(Outfit::raider));
+    m.patrol({0, 32, 180}, {-6, 35});
+    m.guard({-3.5f, 46.5f, -20});
+    m.post({-3, 57.4f}, soldier_template(Outfit::raider), props::sandbags);
+    m.spawn_points({{-16, 20}, {16, 36}, {-15, 46}, {12, 60}});
+
+    Object& hostage = add_hostage(m.layout(), m.world(hostage_spot), hostage_spot.heading, m.world({8, 47}, 1.6f));
+    auto& captor = m.guard(captor_spot, captor_template(Outfit::heavy, hostage, hostage.get<Hostagehit>()->Cameraobj,
+                                                        m.marker("Patrolend", {3, 58}, 1)));
+    captor.Reachtarget = true;
+    add_hostage_scene(m, hostage, m.world({-4, 13}));
+
+    add_explosive_barrel(m.layout(), m.world({7.8f, 34.6f}));
+    m.flight({{-26, 20, 8}, {-13, 12, -6}}, {3, 2, 50});
+}
+
+}  // namespace
+
+extern const Layout hostage_dock{
+    .number = 14,
+    .theme = 1,
+    .objective = Objective::hostage,
+    .title = "The hostage",
+    .kill_text = "Free the hostage on the dock: kill his captor with the first hit",
+    .find_text = "A wounded captor takes seven seconds to find you, then shoots the hostage",
+    .plan = plan,
+};

@@ -1,0 +1,48 @@
+#include "content/enemies/barrel.h"
+#include "content/enemies/helicopter.h"
+#include "content/enemies/soldiers.h"
+#include "content/missions/layout.h"
+#include "content/missions/mission.h"
+#include "content/places/props.h"
+#include "content/places/shipyard/sites.h"
+#include "flow/leveltarget.h"
+
+namespace {
+
+void plan(Mission& m) {
+    shipyard::dress_quayside(m);
+    m.start({0, 0});
+    m.stop({5, 13}, Side::right);
+    m.stop({-2, 26}, Side::left);
+    m.stop({4, 39}, Side::right);
+
+    m.hideouts({{-6, 20}, {7, 23}, {1, 31}, {-7, 34}, {9, 35}, {-4, 46}, {5.5f, 49.5f}, {0.5f, 52.5f}, {-5.5f, 55.5f}});
+    m.guard({-5, 19, 160});
+    m.guard({7, 24.5f, 200}, soldier_template(Outfit::raider));
+    m.patrol({0, 33, 180}, {-6, 36});
+    m.guard({-3.5f, 47.5f, -30});
+    m.post({0, 57.6f}, {}, props::sandbags);
+    m.post({5, 57.6f}, soldier_template(Outfit::raider), props::sandbags);
+    m.spawn_points({{-16, 22}, {-15, 40}, {-6, 62}, {12, 60}});
+
+    for (Spot spot : {Spot{-6.5f, 18.2f}, Spot{8.2f, 45.6f}}) add_explosive_barrel(m.layout(), m.world(spot));
+    // Over the water, side on, with its door towards the quay.
+    m.controller().Helicopterenemy = add_helicopter(
+        m.layout(),
+        {.hover = {m.world({27, 44}, 13), m.world({24, 36}, 11), m.world({29, 50}, 15), m.world({25, 30}, 12)},
+         .exit = m.world({130, 95}, 45),
+         .heading = 180});
+    m.flight({{30, 20, 4}, {15, 12, -7}}, {8, 6, 38});
+}
+
+}  // namespace
+
+extern const Layout quayside{
+    .number = 8,
+    .theme = 1,
+    .objective = Objective::helicopter,
+    .title = "The quayside",
+    .kill_text = "Clear the quay and bring down the helicopter's gunner",
+    .find_text = "It comes in over the water",
+    .plan = plan,
+};

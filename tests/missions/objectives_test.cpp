@@ -1,0 +1,155 @@
+// Each kind of objective, won by the autoplayer and lost in its own way, by touches in its real layout.
+
+#include <fmt/core.h>
+
+#include "enemies/hostageai.h"
+#include "enemies/hostagehit.h"
+#include "flow/leveltarget.h"
+#include "missions/begin_mission.h"
+#include "platform/anim/animator.h"
+#include "platform/audio/sound_source.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scenes.h"
+#include "player/disablecollider.h"
+#include "player/player.h"
+#include "player/rifle.h"
+#include "playtest/autoplayer/aim.h"
+#include "playtest/autoplayer/autoplayer.h"
+#include "presentation/finishinganim.h"
+#include "results/checklevelstatus.h"
+#include "support/support.h"
+
+namespace {
+
+constexpr int helicopter_level = 8, hostage_level = 14, plant_level = 21, defuse_level = 23;
+
+/// What a mission showed on its way to the result scene, looked at after every frame.
+struct Witness {
+    bool planted = false;  ///< the bomb point took its planted name
+    bool finale = false;   ///< the last scene was shown
+    bool hostage_died = false;
+    bool blast_camera = false;  ///< the failed defuse's camera was on
+    bool beeped = false;        ///< the bomb's point played its countdown beep
+    int most_kills = 0;
+
+    void look() {
+        if (!Leveltarget::Mee) return;
+        most_kills = std::max(most_kills, Leveltarget::Mee->Enemieskilled);
+        planted = planted || sight::find(objective_name::planted);
+        finale = finale || (Finishinganim::Mee && Finishinganim::Mee->Isshown);
+        for (const auto& hostage : scenes::all<Hostagehit>()) hostage_died = hostage_died || hostage->Health <= 0;
+        const Ref<Object> camera = sight::find("Blast camera");
+        blast_camera = blast_camera || (camera && camera->active());
+        const Ref<Object> bomb = sight::find(objective_name::defuse);
+        if (const auto speaker = bomb ? bomb->get<SoundSource>() : nullptr)
+            beeped = beeped || (speaker->is_playing() && speaker->clip == bomb->get<Disablecollider>()->Bombtimersound);
+    }
+};
+
+class Objective : public testing::Test {
+protected:
+    explicit Objective(int seed = 1) : game({.seed = seed}) {
+        game.on_frame = [this] { seen.look(); };
+    }
+
+    /// Waits, crouched behind the first cover, for the mission to end.
+    void sit_out(int level, float limit) {
+        begin_mission(game, level);
+        game.until_scene("Levelcomplete", limit);
+    }
+
+    /// Rises into the scope and fires one shot once its line meets `target`, aimed at its `part`.
+    void shoot_at(Object& target, const Object& part) {
+        game.tap("Dock");
+        game.wait(1.2f);
+        game.tap("Zoom");
+        game.wait(0.5f);
+        Aim aim(game);
+        const Camera& view = *Player::Mee->Cameraweapon->get<Camera>();
+        game.until(
+            [&] {
+                aim.steer(view, part.position());
+                const auto hit = physics::cast({view.object().position(), view.object().forward()}, physics::unlimited,
+                                               Rifle::shot_layers);
+                return hit && &hit->object->root() == &target.root();
+            },
+            30, "the sight on its target");
+        aim.let_go();
+        game.tap("Fire");
+    }
+
+    Driver game;
+    Witness seen;
+};
+
+using ObjectiveWin = testing::TestWithParam<std::tuple<int, int>>;
+
+TEST_P(ObjectiveWin, TheAutoplayerWinsItsWay) {
+    const auto [level, seed] = GetParam();
+    Driver game({.seed = seed});
+    Witness seen;
+    game.on_frame = [&] { seen.look(); };
+    open_level(game, level);
+    const int quota = Leveltarget::Mee->Noofenemiestokill;
+    ASSERT_EQ(play_mission(game), "Levelcomplete");
+    switch (level) {
+        case helicopter_level: EXPECT_EQ(seen.most_kills, quota) << "the gunner is one of them"; break;
+        case hostage_level: EXPECT_FALSE(seen.hostage_died); break;
+        case plant_level: EXPECT_TRUE(seen.planted); break;
+        case defuse_level: EXPECT_TRUE(seen.finale); break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ObjectiveWin,
+                         testing::Combine(testing::Values(helicopter_level, hostage_level, plant_level, defuse_level),
+                                          testing::Values(1, 2)),
+                         [](const auto& each) {
+                             return fmt::format("Level{}Seed{}", std::get<0>(each.param), std::get<1>(each.param));
+                         });
+
+TEST_F(Objective, TheHelicopterMissionIsLostByDeath) {
+    begin_mission(game, helicopter_level);
+    game.tap("Dock");
+    game.wait(2.1f);
+    game.tap("Fire");  // the shot raises the alert, and he stays up
+    game.until([] { return Player::Mee->Isplayerdead; }, 120, "his death");
+    game.until_scene("Levelcomplete", 5);
+    EXPECT_EQ(Checklevelstatus::Showgroup, "Levelfail");
+}
+
+TEST_F(Objective, TheHostageDiesOfThePlayersOwnShot) {
+    begin_mission(game, hostage_level);
+    Object& hostage = game.object("Hostage");
+    shoot_at(hostage, hostage);
+    game.until_scene("Levelcomplete", 10);
+    EXPECT_TRUE(seen.hostage_died);
+    EXPECT_EQ(Checklevelstatus::Showgroup, "Levelfail");
+}
+
+TEST_F(Objective, ACaptorWhoIsOnlyHurtShootsTheHostage) {
+    begin_mission(game, hostage_level);
+    const Ref<HostageAI> captor = scenes::all<HostageAI>().at(0);
+    const Object& chest = *captor->Playeranim->object().descendant("Chest");
+    shoot_at(captor->object(), chest);
+    game.until([&] { return captor->Ischecking; }, 2, "the captor to be hurt");
+    game.until_scene("Levelcomplete", 20);
+    EXPECT_TRUE(seen.hostage_died);
+    EXPECT_EQ(Checklevelstatus::Showgroup, "Levelfail");
+}
+
+TEST_F(Objective, ABombLeftUnplantedLosesOnTime) {
+    sit_out(plant_level, 200);
+    EXPECT_FALSE(seen.planted);
+    EXPECT_EQ(Checklevelstatus::Showgroup, "Levelfail");
+}
+
+TEST_F(Objective, ABombLeftTickingBeepsAndBlowsUpInItsCamera) {
+    sit_out(defuse_level, 160);
+    EXPECT_TRUE(seen.beeped);
+    EXPECT_TRUE(seen.blast_camera);
+    EXPECT_FALSE(seen.finale);
+    EXPECT_EQ(Checklevelstatus::Showgroup, "Levelfail");
+}
+
+}  // namespace

@@ -84,7 +84,8 @@ void add_camera(Object& set, int number) {
     auto& view = eye.add<Camera>();
     view.field_of_view = 50;
     view.near_clip = 0.1f;
-    view.mask = ~mask_of(layer::interface, layer::enemy_overlay, layer::held_gun);
+    // The cover markers would stand in the picture.
+    view.mask = ~mask_of(layer::interface, layer::enemy_overlay, layer::held_gun, layer::markers);
     eye.add<SoundSource>().clip = sound(dressing(number).sound);
 
     auto& camera = eye.add<Melecam>();

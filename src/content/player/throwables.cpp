@@ -55,7 +55,8 @@ Object& add_knife_camera(Object& item, Object& knife) {
     auto& view = eye.add<Camera>();
     view.field_of_view = 55;
     view.near_clip = 0.1f;
-    view.mask = ~mask_of(layer::interface, layer::enemy_overlay, layer::held_gun);
+    // The cover markers would stand in the picture.
+    view.mask = ~mask_of(layer::interface, layer::enemy_overlay, layer::held_gun, layer::markers);
     eye.add<Knifecam>().Lookobj = knife;
     eye.set_active(false);
     return eye;

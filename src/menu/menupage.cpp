@@ -1,8 +1,10 @@
 #include "menu/menupage.h"
 
+#include "flow/game_layers.h"
 #include "flow/pausescreen.h"
 #include "levelmap/energuypage.h"
 #include "levelmap/levelselection.h"
+#include "menu/menu_tweens.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/sound_source.h"
 #include "platform/device/settings.h"
@@ -19,16 +21,10 @@
 
 namespace {
 
+using menu_tweens::fade, menu_tweens::fade_children;
+
 /// What the background camera draws once the backdrop may show.
-constexpr LayerMask backdrop_only = 16;
-
-void fade(Ref<Object> object, float alpha, float time, float delay = 0, std::optional<Ease> ease = Ease::linear) {
-    tween::fade(object, {.alpha = alpha, .time = time, .delay = delay, .ease = ease});
-}
-
-void fade_children(Ref<Object> parent, float alpha, float time, float delay = 0) {
-    for (auto child : parent->children()) tween::fade(child, {.alpha = alpha, .time = time, .delay = delay});
-}
+constexpr LayerMask backdrop_only = mask_of(layer::menu_backdrop);
 
 /// A page that comes back from a mission skips the flight: its camera stands where the flight ends.
 void jump_to_flight_end() {
@@ -59,10 +55,8 @@ void Menupage::on_create() {
 
 void Menupage::on_start() {
     game_time::set_scale(1);
-    if (Upgradepage::Isfromlevel && Checklevelstatus::Showgroup == "Levelcomplete")
-        return_after_win();
-    else if (Upgradepage::Isfromlevel)
-        return_after_loss();
+    if (Upgradepage::Isfromlevel)
+        return_from_mission(Checklevelstatus::Showgroup == "Levelcomplete");
     else
         play_intro();
 
@@ -74,33 +68,28 @@ void Menupage::on_start() {
     if (Purchasegun::family_to_guide()) Purchasegunsetupstatus();
 }
 
-void Menupage::return_after_win() {
+/// Back from a mission the flight is skipped: the page that the outcome calls for comes in behind the loading
+/// overlay, and the backdrop shows once it is there.
+void Menupage::return_from_mission(bool won) {
     after(2, &Menupage::Showbgnow);
     Bgcam->get<Camera>()->mask = 0;
-    after(1, &Menupage::Menudown);
-    Showloading();
-    after(1.5f, &Menupage::Showlevelpageanim);
+    if (won) {
+        after(1, &Menupage::Menudown);
+        Showloading();
+        after(1.5f, &Menupage::Showlevelpageanim);
+    } else {
+        Menudown();
+        Showloading();
+        after(1, &Menupage::Showinventroy);
+    }
     jump_to_flight_end();
-    Previousscene = "Menu";
-    if (Energuypage::Mee) Energuypage::Mee->after(2, &Energuypage::Checkenergiesnow);
-    fade(Titlepreview, 0, 0.01f, 0, std::nullopt);
-    fade(Titlepreview, 1, 0.15f, 1, std::nullopt);
-}
-
-void Menupage::return_after_loss() {
-    after(2, &Menupage::Showbgnow);
-    Bgcam->get<Camera>()->mask = 0;
-    Menudown();
-    Showloading();
-    after(1, &Menupage::Showinventroy);
-    jump_to_flight_end();
-    Previousscene = "Levelselection";
+    Previousscene = won ? "Menu" : "Levelselection";
     if (Energuypage::Mee) {
-        if (Energuypage::Mee->Energycount < 1) after(2, &Menupage::Makeenergyup);
+        if (!won && Energuypage::Mee->Energycount < 1) after(2, &Menupage::Makeenergyup);
         Energuypage::Mee->after(2, &Energuypage::Checkenergiesnow);
     }
-    fade(Titlepreview, 0, 0.01f, 0, std::nullopt);
-    fade(Titlepreview, 1, 0.15f, 1, std::nullopt);
+    fade(Titlepreview, 0, 0.01f);
+    fade(Titlepreview, 1, 0.15f, 1);
 }
 
 void Menupage::Menudown() {

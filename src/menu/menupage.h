@@ -69,8 +69,7 @@ private:
     void on_start() override;
     void on_frame() override;
 
-    void return_after_win();
-    void return_after_loss();
+    void return_from_mission(bool won);
     void play_intro();
     void go_back();
     void dispatch(const std::string& name, Object& touched);

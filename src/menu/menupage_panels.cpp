@@ -1,6 +1,7 @@
 #include "flow/slot_string.h"
 #include "levelmap/energuypage.h"
 #include "menu/exitpage.h"
+#include "menu/menu_tweens.h"
 #include "menu/menupage.h"
 #include "platform/device/settings.h"
 #include "platform/log.h"
@@ -18,8 +19,12 @@ namespace {
 constexpr float sway_left = 0, sway_right = 0.05f, sway_time = 10;
 constexpr float loading_time = 2.25f;
 
-void fade(Ref<Object> object, float alpha, float time, float delay = 0) {
-    tween::fade(object, {.alpha = alpha, .time = time, .delay = delay, .ease = Ease::linear});
+using menu_tweens::fade, menu_tweens::fade_children;
+
+/// The exit panel whose picture the quit popup borrows: the first in the running scenes.
+Ref<ExitPage> exit_page() {
+    const auto found = scenes::all<ExitPage>();
+    return found.empty() ? Ref<ExitPage>() : found.front();
 }
 
 /// One fade of a popup's part.
@@ -31,8 +36,8 @@ struct Step {
 }  // namespace
 
 void Menupage::play_intro() {
-    for (auto child : Menugroup->children()) tween::fade(child, {.alpha = 0, .time = 0.01f});
-    for (auto child : Signinset->children()) tween::fade(child, {.alpha = 1, .time = 0.01f});
+    fade_children(Menugroup, 0, 0.01f);
+    fade_children(Signinset, 1, 0.01f);
     tween::move(Menugroup, {.y = 0, .time = 1, .delay = 5, .ease = Ease::linear});
     fade(Bg, 1, 0.5f, 5);
     for (auto part : {Contract, Killingspree, Inventory}) fade(part, 1, 0.5f, 0.5f);
@@ -92,7 +97,7 @@ void Menupage::Quitup() {
                                {&Menupage::Quityes, 0.6f},
                                {&Menupage::Quitno, 0.7f}})
         fade(this->*part, 1, 0.15f, delay);
-    const Ref<ExitPage> exit = scenes::all<ExitPage>().empty() ? nullptr : scenes::all<ExitPage>().front();
+    const Ref<ExitPage> exit = exit_page();
     if (!exit) return;
     tween::scale(exit->ExitImg, {.x = 3.5f, .y = 3, .time = 0.01f});
     tween::move(exit->ExitImg, {.y = -0.3f, .time = 0.1f, .delay = 0.65f});
@@ -110,7 +115,7 @@ void Menupage::Quitdown() {
                                {&Menupage::Quityes, 0.4f},
                                {&Menupage::Quitno, 0.5f}})
         fade(this->*part, 0, 0.15f, delay);
-    const Ref<ExitPage> exit = scenes::all<ExitPage>().empty() ? nullptr : scenes::all<ExitPage>().front();
+    const Ref<ExitPage> exit = exit_page();
     if (!exit) return;
     tween::scale(exit->ExitImg, {.x = 3, .y = 3, .time = 0.01f});
     tween::move(exit->ExitImg, {.y = 50, .time = 0.5f});

@@ -6,6 +6,7 @@
 #include "flow/pausescreen.h"
 #include "levelmap/energuypage.h"
 #include "levelmap/levelselection.h"
+#include "menu/exitpage.h"
 #include "menu/match3likepopups.h"
 #include "menu/menusounds.h"
 #include "platform/audio/sound_source.h"
@@ -56,6 +57,50 @@ TEST_F(MainMenu, OpensWithItsFlightThenAnswersTheBackKey) {
     EXPECT_FALSE(quit_shown());
     game.wait(1);
     EXPECT_EQ(page().Quitset->position().y, 50);
+}
+
+TEST_F(MainMenu, TheQuitPopupsPartsComeInTurnAndGoInTurn) {
+    // When each part starts to change, after the back key.
+    const auto starts = [&](float target) {
+        const List<Ref<Object>> parts{page().Quitbg, page().Quitpopupbg, page().Quityes, page().Quitno};
+        std::vector<float> started(parts.size(), -1);
+        const float pressed = game.elapsed();
+        game.on_frame = [&] {
+            for (std::size_t i = 0; i < parts.size(); ++i)
+                if (started[i] < 0 && parts[i]->get<Sprite>()->color.a != 1 - target)
+                    started[i] = game.elapsed() - pressed;
+        };
+        game.key("back");
+        game.wait(1.5f);
+        game.on_frame = {};
+        EXPECT_EQ(parts.front()->get<Sprite>()->color.a, target);
+        return std::vector<float>{started[1] - started[0], started[2] - started[0], started[3] - started[0]};
+    };
+    const auto near = [](std::vector<float> actual, std::vector<float> expected) {
+        for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 0.02f) << i;
+    };
+    near(starts(1), {0, 0.1f, 0.2f});
+    EXPECT_EQ(page().Quitset->position().y, 0);
+    near(starts(0), {0, 0.1f, 0.2f});
+    EXPECT_EQ(page().Quitset->position().y, 50);
+}
+
+TEST_F(MainMenu, ALoadedExitPictureTakesThePlaceOfTheMenusOwnForGood) {
+    const Ref<Drawable> own = page().Exitimage->get<Drawable>();
+    game.key("back");
+    EXPECT_TRUE(own->enabled()) << "no picture was given";
+    game.wait(1);
+    game.key("back");
+    game.wait(1);
+    ExitPage::Obj->ExitImg->child("ExitImg")->get<Sprite>()->picture = pictures::named("menu_exit");
+    game.key("back");
+    EXPECT_FALSE(own->enabled());
+    EXPECT_EQ(ExitPage::Obj->ExitImg->position(), page().Exitimage->position());
+    game.wait(1);
+    EXPECT_NEAR(ExitPage::Obj->ExitImg->position().y, -0.3f, 1e-3f);
+    game.key("back");
+    game.wait(1);
+    EXPECT_FALSE(own->enabled());
 }
 
 TEST_F(MainMenu, TheBackKeyFirstClosesTheSettings) {
@@ -247,6 +292,17 @@ TEST_P(InventoryLevel, IsTheHighestUnlockedOneThatExists) {
 INSTANTIATE_TEST_SUITE_P(Stored, InventoryLevel,
                          testing::Values(Unlocked{1, 1, 0}, Unlocked{26, 26, 0}, Unlocked{25, 25, 24},
                                          Unlocked{50, 50, 24}, Unlocked{101, 101, 0}, Unlocked{102, 101, 0}));
+
+TEST(MenuSound, AStoredSilenceMutesTheMenuFromItsStart) {
+    Driver game;
+    settings::set_int(Upgradepage::Issoundmute, 0);
+    game.open("Menu");
+    EXPECT_TRUE(Pausescreen::Ismute);
+    EXPECT_TRUE(Menusounds::Mee->Menubg->get<SoundSource>()->mute);
+    EXPECT_TRUE(Menupage::Mee->Ontext->active());
+    EXPECT_FALSE(Menupage::Mee->Offtext->active());
+    EXPECT_LT(game.listen(2).peak, 1e-4f);
+}
 
 using MenuRouting = testing::TestWithParam<const char*>;
 

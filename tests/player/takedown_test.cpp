@@ -117,3 +117,25 @@ TEST_F(Takedown, AfterThreeHitsTheBoughtWeaponGivesWayToTheKnife) {
     expect_set_playing(1, soldier);
     EXPECT_NEAR(time_until_over(), takedown_time(4.5), 0.05);
 }
+
+TEST_F(Takedown, EverySetPlaysItsOwnClipOnEveryFigureAndRestsByTheCut) {
+    begin(1);
+    // How long each set is shown, from the cut to it until the fade out.
+    const float shown_for[] = {4, 4.5f, 4, 4, 7, 6.5f, 5};
+    Object& rig = *Player::Mee->Meleesetup;
+    rig.set_active(true);
+    for (int number = 0; number < 7; ++number) {
+        const auto set = rig.child("Set" + std::to_string(number));
+        set->set_active(true);
+        game.frame();
+        int figures = 0;
+        for (const auto& figure : set->children())
+            if (const auto animator = figure->get<Animator>()) {
+                ++figures;
+                EXPECT_EQ(animator->state(), "Animation" + std::to_string(number)) << figure->name;
+                EXPECT_LE(animator->state_length(), shown_for[number]) << number;
+            }
+        EXPECT_EQ(figures, 1 + int(enemy_outfits.size())) << number;
+        set->set_active(false);
+    }
+}

@@ -16,6 +16,9 @@ constexpr Vec2 stock_tile{2.9f, 0.82f};
 constexpr Vec2 start_size{3.4f, 1};
 constexpr Vec2 pointer_size{0.8f, 0.53f};
 
+/// The column of stocks, armor and melee.
+float stock_x() { return fitted(4.4f); }
+
 Object& gun_card_with_picture(Object& set, const char* name, float y, const char* title, Ref<Object>& image) {
     Object& face = ui::panel(set, name, {fitted(-4.3f), y, 0}, gun_card, ui::panels::raised).object();
     ui::make_touchable(face, gun_card);
@@ -29,7 +32,7 @@ Object& gun_card_with_picture(Object& set, const char* name, float y, const char
 
 Object& stock_tile_with_count(Object& set, const char* name, float y, std::string_view art, const char* title,
                               Ref<Text>& count) {
-    Object& tile = ui::panel(set, name, {fitted(4.4f), y, 0}, stock_tile, ui::panels::raised).object();
+    Object& tile = ui::panel(set, name, {stock_x(), y, 0}, stock_tile, ui::panels::raised).object();
     ui::make_touchable(tile, stock_tile);
     ui::icon(tile, art, {-1.1f, 0, in_front}, 0.5f, palette::amber);
     ui::label(tile, "Title", {-0.7f, 0, in_front}, title, {.font = Font::title, .size = 0.3f, .align = Align::left});
@@ -114,8 +117,12 @@ void add_summary(Object& root, Upgradepage& page, Currentupgradespage& summary) 
         stock_tile_with_count(set, "Medikitupgrade", 2.3f, "medikit", "MEDIKITS", summary.Availablemedikits);
     summary.Knifebutton = stock_tile_with_count(set, "Knifeupgrade", 1.35f, "knife", "KNIVES", summary.Availableknifes);
     summary.Granadebutton = stock_tile_with_count(set, "Granadeupgrade", 0.4f, "bomb", "BOMBS", summary.Availablebombs);
-    summary.Armorbutton = card(set, "Armorupgrade", {fitted(3.6f), -0.8f, 0}, {1.4f, 1}, "shield", "ARMOR");
-    summary.Meleebutton = card(set, "Meleeupgrade", {fitted(5.2f), -0.8f, 0}, {1.4f, 1}, "fist", "MELEE");
+    // Two halves of the stock column.
+    const float half_tile = stock_tile.x / 4;
+    summary.Armorbutton =
+        card(set, "Armorupgrade", {stock_x() - half_tile, -0.8f, 0}, {2 * half_tile - 0.08f, 1}, "shield", "ARMOR");
+    summary.Meleebutton =
+        card(set, "Meleeupgrade", {stock_x() + half_tile, -0.8f, 0}, {2 * half_tile - 0.08f, 1}, "fist", "MELEE");
 
     summary.Startmissionbutton =
         ui::button(set, "Startmission", {fitted(4.4f), -2.85f, 0}, start_size, "START MISSION");

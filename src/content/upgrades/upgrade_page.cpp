@@ -1,12 +1,11 @@
 #include "content/upgrades/upgrade_page.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "content/guns/guns.h"
 #include "content/upgrades/page_parts.h"
 #include "flow/game_layers.h"
 #include "flow/uiresolutionset.h"
-#include "levelmap/levelselection.h"
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
 #include "platform/render/screen.h"
@@ -79,7 +78,7 @@ void add_top_bar(Object& root, Upgradepage& page) {
     ui::label(
         strip, "Title", {fitted(place::back_x) + 0.65f, 0, -0.1f}, "LOADOUT",
         {.font = Font::title, .size = 0.5f, .color = palette::white, .align = Align::left, .anchor = Anchor::middle});
-    Text& cash = ui::label(strip, "Cash", {fitted(0.6f), 0, -0.1f}, "0",
+    Text& cash = ui::label(strip, "Cash", {fitted(-2.3f), 0, -0.1f}, "0",
                            {.font = Font::title, .size = 0.46f, .color = palette::white, .align = Align::left});
     ui::icon(cash.object(), "cash", {-0.38f, 0, 0}, 0.42f, palette::green);
     page.Totalcash = cash;
@@ -87,27 +86,17 @@ void add_top_bar(Object& root, Upgradepage& page) {
 
     page.Backbtn = ui::icon_button(root, "Upgradebackbtn", {place::parked_x, place::top_y, -0.2f}, 0.72f,
                                    "upgrade_back", ui::panels::raised);
-
-    Object& level =
-        ui::panel(root, "Levelnumberset", {fitted(-1.5f), 10, -0.2f}, {1.9f, 0.6f}, ui::panels::inset).object();
-    ui::label(level, "Caption", {-0.2f, 0, -0.01f}, "LEVEL",
-              {.font = Font::title, .size = 0.34f, .color = palette::muted, .align = Align::right});
-    page.Levelnumtext =
-        ui::label(level, "Levelnum", {0.05f, 0, -0.01f}, std::to_string(std::max(1, Levelselection::Selectedlevel)),
-                  {.font = Font::title, .size = 0.42f, .color = palette::amber, .align = Align::left});
-    page.Levelnumberset = level;
-
-    Object& energy = root.add_child("Energy", {fitted(5.6f), 10, -0.2f});
-    Object& lives = ui::panel(energy, "Energybtn", {}, {2, 0.6f}, ui::panels::inset).object();
-    ui::make_touchable(lives, {2, 0.6f});
-    ui::icon(lives, "heart", {-0.62f, 0, -0.01f}, 0.38f, palette::red);
-    ui::label(lives, "Text", {0.15f, 0, -0.01f}, "LIVES", {.font = Font::title, .size = 0.36f});
-    page.Energy = energy;
 }
 
 }  // namespace
 
 }  // namespace upgrade_page
+
+void share_level_map_bar(Upgradepage& page) {
+    page.Energy = scenes::find("Energy");
+    page.Levelnumberset = scenes::find("Levelnumberset");
+    page.Levelnumtext = page.Levelnumberset->descendant("Levelnumbertext")->get<Text>();
+}
 
 Upgradepage& build_upgrade_page() {
     using namespace upgrade_page;

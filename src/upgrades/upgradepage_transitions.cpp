@@ -6,6 +6,7 @@ namespace {
 
 constexpr float parked_x = -30;
 constexpr float recoil_period = 10;
+constexpr float bars_out_y = 10;
 
 }  // namespace
 
@@ -21,7 +22,7 @@ void Upgradepage::Upgradeup() {
     Presentscene = "Upgradepage";
 }
 
-/// The lives bar and the level bar stay: they belong to the level map's top bar, which the page shares.
+// The page's lives and level bars leave with it, so that they never stand over another page of the menu.
 void Upgradepage::Upgradedown() {
     tween::move(Currentupgradeset, {.y = -20, .time = 0.15f, .delay = 0.15f, .ease = Ease::in_back, .local = true});
     tween::move(Currentupgrades, {.x = parked_x, .time = 0.15f, .delay = 0.15f, .ease = Ease::in_back, .local = true});
@@ -30,6 +31,8 @@ void Upgradepage::Upgradedown() {
     tween::move(Backbtn, {.x = parked_x, .time = 0.01f, .delay = 0.5f, .ease = Ease::linear});
     tween::move(Clickedbtn, {.x = parked_x, .y = 2.03f, .time = 0.15f, .delay = 0.25f, .ease = Ease::in_back});
     tween::fade(Bg, {.alpha = 0, .time = 0.15f});
+    for (const auto& bar : {Energy, Levelnumberset})
+        tween::move(bar, {.y = bars_out_y, .time = 0.15f, .delay = 0.15f, .ease = Ease::in_back});
     Upgradestatus = "Upgradedown";
     Presentscene = "Notupgradepage";
 }

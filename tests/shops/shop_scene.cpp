@@ -1,6 +1,5 @@
 #include "shops/shop_scene.h"
 
-#include "content/levelmap/level_map.h"
 #include "content/upgrades/upgrade_page.h"
 #include "flow/uiresolutionset.h"
 #include "platform/device/settings.h"
@@ -24,8 +23,6 @@ void build() {
     auto& fit = scenes::create("Fit").add<UIResolutionSet>();
     Upgradepage& upgrades = build_upgrade_page();
     fit.UICamera = upgrades.Cam;
-    build_level_map_page();
-    share_level_map_bar(upgrades);
     upgrades.Meleeset = build_shop_pages(shops_depth).Meleeset;
 }
 

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "content/levelmap/level_map.h"
 #include "content/shops/shop_pages.h"
 #include "content/upgrades/upgrade_page.h"
 #include "flow/uiresolutionset.h"
@@ -35,8 +34,6 @@ protected:
             auto& fit = scenes::create("Fit").add<UIResolutionSet>();
             Upgradepage& upgrades = build_upgrade_page();
             fit.UICamera = upgrades.Cam;
-            build_level_map_page();
-            share_level_map_bar(upgrades);
             upgrades.Meleeset = build_shop_pages(shops_depth).Meleeset;
         });
         game.open("Upgrades");

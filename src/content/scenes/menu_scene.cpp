@@ -67,7 +67,6 @@ void build_menu_scene() {
     add_menu_audio();
     Upgradepage& upgrades = build_upgrade_page();
     build_level_map_page();
-    share_level_map_bar(upgrades);
     build_energy_popup();
     add_main_menu(camera);
     camera.object().get<Menupage>()->Purchasesetup = scenes::find("Purchasesetup");

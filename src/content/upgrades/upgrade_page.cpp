@@ -6,6 +6,8 @@
 #include "content/upgrades/page_parts.h"
 #include "flow/game_layers.h"
 #include "flow/uiresolutionset.h"
+#include "levelmap/updatelives.h"
+#include "platform/device/settings.h"
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
 #include "platform/render/screen.h"
@@ -78,7 +80,7 @@ void add_top_bar(Object& root, Upgradepage& page) {
     ui::label(
         strip, "Title", {fitted(place::back_x) + 0.65f, 0, -0.1f}, "LOADOUT",
         {.font = Font::title, .size = 0.5f, .color = palette::white, .align = Align::left, .anchor = Anchor::middle});
-    Text& cash = ui::label(strip, "Cash", {fitted(-2.3f), 0, -0.1f}, "0",
+    Text& cash = ui::label(strip, "Cash", {fitted(0.4f), 0, -0.1f}, "0",
                            {.font = Font::title, .size = 0.46f, .color = palette::white, .align = Align::left});
     ui::icon(cash.object(), "cash", {-0.38f, 0, 0}, 0.42f, palette::green);
     page.Totalcash = cash;
@@ -86,17 +88,33 @@ void add_top_bar(Object& root, Upgradepage& page) {
 
     page.Backbtn = ui::icon_button(root, "Upgradebackbtn", {place::parked_x, place::top_y, -0.2f}, 0.72f,
                                    "upgrade_back", ui::panels::raised);
+
+    Object& level = root.add_child("Levelnumberset", {fitted(-1.6f), place::bars_out_y, -0.2f});
+    Object& plate = ui::panel(level, "Plate", {}, {1.8f, 0.6f}, ui::panels::inset).object();
+    ui::label(plate, "Caption", {-0.55f, 0, -0.01f}, "LEVEL",
+              {.font = Font::title, .size = 0.3f, .color = palette::muted});
+    page.Levelnumtext = ui::label(plate, "Levelnumbertext", {0.42f, 0, -0.01f},
+                                  std::to_string(std::max(1, settings::get_int(Upgradepage::Levelsunlocked))),
+                                  {.font = Font::title, .size = 0.42f, .color = palette::amber});
+    page.Levelnumberset = level;
+
+    Object& energy = root.add_child("Energy", {fitted(5.2f), place::bars_out_y, -0.2f});
+    Object& lives = ui::panel(energy, "Energybtn", {}, {2.7f, 0.6f}, ui::panels::inset).object();
+    ui::make_touchable(lives, {2.7f, 0.6f});
+    ui::icon(lives, "heart", {-1.08f, 0, -0.01f}, 0.36f, palette::red);
+    Text& count = ui::label(lives, "Livestext", {-0.8f, 0.1f, -0.01f}, "Energy",
+                            {.font = Font::title, .size = 0.3f, .color = palette::amber, .align = Align::left});
+    Text& wait = ui::label(lives, "Timertext", {-0.8f, -0.13f, -0.01f}, "",
+                           {.size = 0.2f, .color = palette::muted, .align = Align::left, .max_width = 2});
+    auto& texts = energy.add<UpdateLives>();
+    texts.TimerTexts = {wait.object()};
+    texts.LivesTexts = {count.object()};
+    page.Energy = energy;
 }
 
 }  // namespace
 
 }  // namespace upgrade_page
-
-void share_level_map_bar(Upgradepage& page) {
-    page.Energy = scenes::find("Energy");
-    page.Levelnumberset = scenes::find("Levelnumberset");
-    page.Levelnumtext = page.Levelnumberset->descendant("Levelnumbertext")->get<Text>();
-}
 
 Upgradepage& build_upgrade_page() {
     using namespace upgrade_page;

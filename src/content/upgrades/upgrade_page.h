@@ -5,5 +5,3 @@ class Upgradepage;
 /// Adds the upgrade page to the menu scene: its camera, the gun sections, the loadout summary and the guide through
 /// the first purchase. The shops, which it opens, are added apart; the page is given the melee shop's panel.
 Upgradepage& build_upgrade_page();
-/// The page shows the lives and the level on the level map's top bar, which must exist by now.
-void share_level_map_bar(Upgradepage& page);

@@ -1,7 +1,10 @@
 #include "presentation/cutscene_cameras.h"
 
+#include "flow/game_layers.h"
 #include "flow/pausescreen.h"
 #include "platform/audio/sound_source.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/random.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_time.h"
@@ -20,6 +23,8 @@ constexpr float slow_motion_length = 0.5f;
 constexpr float blood_shown = 0.3f;
 constexpr float arrival = 0.75f;
 constexpr float travel_speed = 1.5f;
+/// How far in front of a wall the camera stops.
+constexpr float wall_margin = 0.25f;
 
 Ref<Object> one_of(const List<Ref<Object>>& spots, int first, int count) {
     return spots[dice().integer(first, first + count)];
@@ -32,10 +37,10 @@ void Melecam::on_enable() {
     if (const auto eye = object().get<Camera>()) eye->far_clip = far_clip;
     if (randomnum != 0) {
         Looknow = true;
-        object().set_position(one_of(Waypoints, loop_start, 2)->position());
+        stand_at(one_of(Waypoints, loop_start, 2)->position());
         randomnum = 0;
     } else {
-        object().set_position(one_of(Points, 0, Points.count() - jump_spots)->position());
+        stand_at(one_of(Points, 0, Points.count() - jump_spots)->position());
         after(jump_delay, &Melecam::Changepos);
         randomnum = 1;
         Looknow = false;
@@ -65,17 +70,30 @@ Routine Melecam::Timechange() {
 
 void Melecam::on_frame() {
     if (Looknow) {
-        if (glm::distance(object().position(), Waypoints[Count]->position()) < arrival)
-            Count = (Count + 1) % Waypoints.count();
-        const Vec3 way = Waypoints[Count]->position() - object().position();
+        if (glm::distance(spot_, Waypoints[Count]->position()) < arrival) Count = (Count + 1) % Waypoints.count();
+        const Vec3 way = Waypoints[Count]->position() - spot_;
         const float stride = travel_speed * game_time::delta();
-        object().move_by(glm::length(way) <= stride ? way : unit(way) * stride);
+        stand_at(spot_ + (glm::length(way) <= stride ? way : unit(way) * stride));
     }
     if (Camtarget) object().look_at(Camtarget->position());
 }
 
-void Melecam::Changepos() {
-    object().set_position(one_of(Points, Points.count() - jump_spots, jump_spots)->position());
+void Melecam::Changepos() { stand_at(one_of(Points, Points.count() - jump_spots, jump_spots)->position()); }
+
+void Melecam::stand_at(Vec3 spot) {
+    spot_ = spot;
+    Vec3 place = spot;
+    if (Camtarget) {
+        const Vec3 target = Camtarget->position();
+        const float length = glm::distance(target, spot);
+        // Neither triggers nor the player's own rig, which the stage stands beside, keep it back.
+        for (const Hit& hit : physics::cast_all({target, unit(spot - target)}, length, mask_of(layer::world))) {
+            if (hit.collider->is_trigger() || &hit.object->root() == &object().root()) continue;
+            place = target + unit(spot - target) * std::max(0.f, hit.distance - wall_margin);
+            break;
+        }
+    }
+    object().set_position(place);
 }
 
 void Melecam::Showbloodparticle() {

@@ -33,6 +33,11 @@ private:
     void on_enable() override;
     void on_disable() override;
     void on_frame() override;
+
+    /// Goes to a spot of its framing, or as near it as the scenery between it and its target allows.
+    void stand_at(Vec3 spot);
+
+    Vec3 spot_{};  ///< where the framing has it, which a wall may keep it from
 };
 
 /// The camera that follows the first knife of a mission.

@@ -1,6 +1,9 @@
 #include "presentation/cutscene_cameras.h"
 
+#include <cmath>
 #include "content/effects/effects.h"
+
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/scenes.h"
@@ -69,6 +72,20 @@ TEST_F(TakedownCamera, TakeDownsTakeTurnsBetweenTheStillAndTheMovingFraming) {
 
     show();
     EXPECT_FALSE(camera->Looknow);
+}
+
+TEST_F(TakedownCamera, StopsInFrontOfAWallBetweenItAndItsTarget) {
+    scenes::assemble([] { scenes::create("Wall", {0, 0, 2}).add<BoxCollider>(Vec3{100, 10, 0.2f}); });
+    show();
+    const Vec3 eye = camera->object().position();
+    const Vec3 target = camera->Camtarget->position();
+    EXPECT_GT(eye.z, 2.1f);
+    EXPECT_LT(eye.z, 2.5f);
+    // Still on the way to the spot that it was sent to, one of the first three.
+    bool on_the_way = false;
+    for (int i = 0; i < 3; ++i)
+        on_the_way |= bool(is_near(unit(eye - target), unit(camera->Points[i]->position() - target)));
+    EXPECT_TRUE(on_the_way);
 }
 
 TEST_F(TakedownCamera, SlowsTimeOnceForHalfASecondOfGameTime) {

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "content/levelmap/level_map.h"
 #include "content/shops/shop_pages.h"
 #include "content/upgrades/upgrade_page.h"
 #include "flow/uiresolutionset.h"
 #include "levelmap/counttimer.h"
+#include "levelmap/energuypage.h"
 #include "levelmap/levelselection.h"
 #include "platform/device/settings.h"
 #include "platform/render/camera.h"
@@ -35,6 +37,7 @@ protected:
             Upgradepage& upgrades = build_upgrade_page();
             fit.UICamera = upgrades.Cam;
             upgrades.Meleeset = build_shop_pages(shops_depth).Meleeset;
+            build_energy_popup();
         });
         game.open("Upgrades");
         Purchasegun::Mee->object().set_active(false);  // as the main menu does
@@ -159,6 +162,20 @@ TEST_F(UpgradePage, TheMissionGetsTheEquippedGunsAsUpgradedNotTheLastOneLookedAt
     EXPECT_EQ(gun_in_hand()->bulletsPerMag, 34);
     EXPECT_EQ(gun_in_hand()->damage, 18);
     EXPECT_EQ(Weaponmanager::Assaultsilent, 0);
+}
+
+TEST_F(UpgradePage, WithNoLifeLeftTheStartOpensTheEnergyPopupAndSpendsNothing) {
+    settings::set_int(CountTimer::GameLifes, 0);
+    Energuypage::Mee->Energycount = 0;  // the popup's copy of the count
+    game.tap("Startmission");
+    game.wait(1.5f);
+    EXPECT_TRUE(Energuypage::Mee->Isenergyshowing);
+    EXPECT_FALSE(page->Isgotolevel);
+    EXPECT_EQ(settings::get_int(CountTimer::GameLifes), 0);
+    game.key("back");
+    game.wait(0.5f);
+    EXPECT_FALSE(Energuypage::Mee->Isenergyshowing);
+    EXPECT_EQ(page->Presentscene, "Upgradepage");  // the back key closed only the popup
 }
 
 TEST_F(UpgradePage, TheBackKeyClosesASectionThenLeavesThePage) {

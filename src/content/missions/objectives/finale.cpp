@@ -21,9 +21,9 @@ constexpr Color lamp_warm = rgb(0xffd9a8);
 constexpr Color lamp_cool = rgb(0x9cc8ff);
 
 /// Where the camera stands and where it ends its glide, against the room. Every set puts its action at the origin.
-const Vec3 camera_place{2.3f, 1.7f, 1.6f};
-const Vec3 glide_end{1.1f, 1.35f, 0.9f};
-const Vec3 focus{0, 0.95f, 0};
+const Vec3 camera_place{2.7f, 1.75f, 0.9f};
+const Vec3 glide_end{1.5f, 1.45f, 0.5f};
+const Vec3 focus{0, 1.0f, 0.05f};
 /// Over every view of the mission, under the HUD.
 constexpr float camera_depth = 7;
 
@@ -184,7 +184,9 @@ Finishinganim& add_finale(Object& parent, Vec3 where, int set) {
     camera.near_clip = 0.1f;
     auto& moves = eye.add<Finishcam>();
     moves.Objecttolook = show.add_child("Focus", focus);
+    // Off until the glide calls for it, so that the camera keeps its place for the devices.
     moves.Camtoreach = show.add_child("Glide end", glide_end);
+    moves.Camtoreach->set_active(false);
     eye.look_at(moves.Objecttolook->position());
     finale.Objecttoshow = show;
 

@@ -8,6 +8,7 @@
 #include "content/sounds/sounds.h"
 #include "flow/leveltarget.h"
 #include "platform/audio/sound_source.h"
+#include "platform/render/emitter.h"
 #include "platform/render/model.h"
 #include "player/disablecollider.h"
 
@@ -26,10 +27,41 @@ Object& add_bomb(Object& parent, Vec3 place, float heading) {
     return bomb;
 }
 
+/// A ball of flame some metres across, seen from the far end of an escape, and the soot that it leaves.
+void add_fireball(Object& blast) {
+    Object& ball = blast.add_child("Fireball", {0, 2.5f, 0});
+    auto& flame = ball.add<Emitter>();
+    flame.burst = 50;
+    flame.cone = 180;
+    flame.radius = 2.5f;
+    flame.speed = {2, 7};
+    flame.life = {0.8f, 1.6f};
+    flame.start_size = 4.5f;
+    flame.growth = 2.2f;
+    flame.start_color = rgb(0xe8843a);
+    flame.end_color = rgb(0x5a2a12, 0);
+    flame.gravity = -2.5f;
+    flame.drag = 2;
+    flame.blend = Blend::additive;
+    auto& soot = ball.add_child("Soot").add<Emitter>();
+    soot.burst = 40;
+    soot.cone = 180;
+    soot.radius = 3;
+    soot.speed = {1, 4};
+    soot.life = {2.5f, 4};
+    soot.start_size = 4;
+    soot.growth = 2.5f;
+    soot.start_color = rgb(0x3b3430, 0.9f);
+    soot.end_color = rgb(0x6c655f, 0);
+    soot.gravity = -2;
+    soot.drag = 1.2f;
+}
+
 /// A fireball several times a barrel's, with flames and smoke that linger while it is shown.
 Object& add_great_explosion(Object& parent, Vec3 place) {
     Object& blast = parent.add_child("Great blast", place);
-    for (Vec3 offset : {Vec3{0, 0.5f, 0}, Vec3{1.2f, 1.5f, 0.4f}, Vec3{-1, 1.2f, -0.6f}, Vec3{0.3f, 2.6f, 0.2f}}) {
+    add_fireball(blast);
+    for (Vec3 offset : {Vec3{0, 0.5f, 0}, Vec3{2, 2, 0.6f}, Vec3{-1.8f, 1.6f, -0.8f}, Vec3{0.4f, 4.5f, 0.3f}}) {
         Object& burst = effects::add(blast, effects::explosion());
         burst.set_local_position(offset);
         burst.set_active(true);

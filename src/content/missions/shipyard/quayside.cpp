@@ -28,10 +28,9 @@ void plan(Mission& m) {
     for (Spot spot : {Spot{-6.5f, 18.2f}, Spot{8.2f, 45.6f}}) add_explosive_barrel(m.layout(), m.world(spot));
     // Over the water, side on, with its door towards the quay.
     m.controller().Helicopterenemy = add_helicopter(
-        m.layout(),
-        {.hover = {m.world({27, 44}, 13), m.world({24, 36}, 11), m.world({29, 50}, 15), m.world({25, 30}, 12)},
-         .exit = m.world({130, 95}, 45),
-         .heading = 180});
+        m.layout(), {.hover = {m.world({24, 44}, 9), m.world({22, 36}, 7), m.world({25, 50}, 10), m.world({23, 30}, 8)},
+                     .exit = m.world({130, 95}, 45),
+                     .heading = 180});
     m.flight({{30, 20, 4}, {15, 12, -7}}, {8, 6, 38});
 }
 

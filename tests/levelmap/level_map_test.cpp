@@ -161,6 +161,21 @@ INSTANTIATE_TEST_SUITE_P(, LevelMapHandOver,
                                          HandOver{"Upgradeassault", "Assault"}),
                          [](const auto& info) { return std::string(info.param.button); });
 
+TEST_F(LevelMap, ComesInFromTheMainMenuAndTakesNoneOfItsTouches) {
+    const Vec2 armoury = place_of("Inventory");
+    game.tap("Contract");
+    game.wait(2.5f);
+    EXPECT_EQ(map().Presenscene, "Levelselection");
+    EXPECT_TRUE(map().Isshowing);
+    map().cancel(&Levelselection::Shownowpopup);
+
+    // Where the main menu's buttons were, the map lies now.
+    game.tap_at(armoury);
+    game.wait(2);
+    EXPECT_EQ(map().Presenscene, "Levelselection");
+    EXPECT_NE(Upgradepage::Mee->Presentscene, "Upgradepage");
+}
+
 TEST_F(LevelMap, TheEnergyPopupOverTheMapTakesItsTouchesAndItsBackKey) {
     show_map();
     map().cancel(&Levelselection::Shownowpopup);

@@ -13,6 +13,7 @@
 #include "menu/match3likepopups.h"
 #include "platform/device/settings.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "presentation/motion_effects.h"
 #include "upgrades/upgradepage.h"
@@ -49,7 +50,7 @@ void build_world(Levelselection& map) {
                   terrain_tile(tile));
     }
     for (const Region& region : regions) {
-        const float x = std::max(region.from_x, -6.0f) + 0.3f;
+        const float x = std::max(region.from_x, -view_half_height * screen::aspect()) + 0.3f;
         ui::label(set, "Place", {x, -3.55f, 1.5f}, std::string(region_title(region.theme)),
                   {.font = Font::title,
                    .size = 0.55f,
@@ -144,7 +145,9 @@ void build_top_bar(Levelselection& map) {
     back.child("Icon")->set_local_angles({0, 0, -90});
     map.Backbtn = back;
 
-    Object& energy = front.add_child("Energy", {4.2f, 6, 0});
+    // Set from the right edge of the screen, whose shape is known when the scene is built.
+    const float right = view_half_height * screen::aspect() - 0.15f;
+    Object& energy = front.add_child("Energy", {right - 1.35f, 6, 0});
     Object& button = ui::panel(energy, "Energybtn", {}, {2.7f, 0.62f}, ui::panels::plain).object();
     ui::make_touchable(button, {2.7f, 0.62f});
     ui::icon(button, "map_energy", {-1.1f, 0, -0.01f}, 0.4f, palette::amber);
@@ -157,7 +160,7 @@ void build_top_bar(Levelselection& map) {
     texts.LivesTexts = {lives.object()};
     map.Energy = energy;
 
-    Object& number = front.add_child("Levelnumberset", {1.85f, 6, 0});
+    Object& number = front.add_child("Levelnumberset", {right - 3.75f, 6, 0});
     Object& plate = ui::panel(number, "Plate", {}, {1.8f, 0.62f}, ui::panels::plain).object();
     ui::label(plate, "Caption", {-0.55f, 0, -0.01f}, "LEVEL",
               {.font = Font::title, .size = 0.3f, .color = palette::muted});

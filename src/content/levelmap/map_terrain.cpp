@@ -258,6 +258,11 @@ Picture terrain_tile(int index) {
     Random random(1000 + index);
     Scatter scatter(canvas, random, route_height);
     paint_region(theme_at(left), canvas, random, scatter);
+    if (index > 0 && theme_at(left) != theme_at(left - 1)) {  // a road marks where one place gives way to the next
+        canvas.rect({left + 0.3f, 0}, {0.5f, tile_height}, "#5d5a55");
+        for (float y = -tile_height / 2; y < tile_height / 2; y += 0.7f)
+            canvas.rect({left + 0.3f, y}, {0.05f, 0.32f}, "#e9e4d6");
+    }
 
     std::vector<Vec2> route;
     for (int level = 1; level <= 101; ++level) {

@@ -14,6 +14,8 @@ namespace {
 constexpr float in_front = -0.05f;
 /// Where the groups wait before the opening brings them in.
 constexpr float below_screen = -10, above_screen = 8;
+/// Where the top bar stands once in view.
+constexpr float header_y = 3.66f;
 
 /// The title and its motto, high on the left.
 void add_title(Menupage& page, Object& root, float left) {
@@ -28,11 +30,29 @@ void add_title(Menupage& page, Object& root, float left) {
         .letter_spacing = 0.3f;
 }
 
+/// White whose opacity runs from `from` on the left to `to` on the right; a sprite tints it.
+Picture ramp(float from, float to) {
+    constexpr int steps = 64;
+    std::vector<std::uint8_t> pixels;
+    for (int step = 0; step < steps; ++step) {
+        const float along = float(step) / (steps - 1);
+        const float alpha = from + (to - from) * along * along;
+        pixels.insert(pixels.end(), {255, 255, 255, static_cast<std::uint8_t>(alpha * 255 + 0.5f)});
+    }
+    return pictures::from_pixels(steps, 1, std::move(pixels));
+}
+
+Sprite& shade(Object& parent, std::string name, Vec3 at, Vec2 size, Picture picture) {
+    Sprite& sprite = ui::image(parent, std::move(name), at, size, std::move(picture));
+    sprite.color = palette::night;
+    return sprite;
+}
+
 /// A dark rail down the left of the view, behind the title and the buttons.
 Object& left_rail(Object& group, float width) {
     Object& rail = group.add_child("Bg", {-half_width() + width / 2, 0, 2});
     const float height = 2 * half_height + 0.4f;
-    ui::rectangle(rail, "Shade", {}, {width, height}, palette::night.with_alpha(0.5f));
+    shade(rail, "Shade", {}, {width, height}, ramp(0.62f, 0.42f));
     ui::rectangle(rail, "Edge", {width / 2, 0, -0.01f}, {0.04f, height}, palette::amber.with_alpha(0.7f));
     return rail;
 }
@@ -98,8 +118,10 @@ void add_main_buttons(Menupage& page, Object& root) {
 
     Object& header = root.add_child("Headerbar", {0, above_screen, 1});
     page.Headerbar = header;
-    ui::gradient(header, "Shade", {0, 0.6f, 0}, {2 * half_width() + 1, 1.6f}, palette::night.with_alpha(0),
-                 palette::night.with_alpha(0.7f));
+    // A frame along the top edge, which meets the rail's edge.
+    const float top = half_height - header_y;
+    ui::rectangle(header, "Band", {0, top - 0.06f, 0}, {2 * half_width() + 1, 0.12f}, palette::night);
+    ui::rectangle(header, "Edge", {0, top - 0.14f, 0}, {2 * half_width() + 1, 0.04f}, palette::amber.with_alpha(0.7f));
 
     Object& top_row = root.add_child("Signinset", {0, above_screen, 0});
     page.Signinset = top_row;

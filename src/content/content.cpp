@@ -4,6 +4,7 @@
 #include "content/results/result_scene.h"
 #include "content/scenes/menu_scene.h"
 #include "content/scenes/start_up.h"
+#include "content/tutorials/tutorials.h"
 #include "platform/scene/scenes.h"
 
 void register_content() {
@@ -11,7 +12,8 @@ void register_content() {
     scenes::add("Premenu", build_premenu_scene);
     scenes::add("Loading", build_loading_scene);
     scenes::add("LEVEL1", [] { build_mission_scene(1); });
-    scenes::add("Helplevel1", build_title_scene);
+    scenes::add("Helplevel1", build_first_tutorial);
+    scenes::add("Helplevel2", build_second_tutorial);
     scenes::add("Menu", build_menu_scene);
     scenes::add("Levelcomplete", build_result_scene);
 }

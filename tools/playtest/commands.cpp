@@ -10,6 +10,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/texts.h"
 #include "playtest/autoplayer/autoplayer.h"
+#include "playtest/autoplayer/tutorial_player.h"
 #include "playtest/monkey.h"
 #include "results/checklevelstatus.h"
 
@@ -168,7 +169,8 @@ void draw(Driver& game, Words& words, Json&) {
 
 void play(Driver& game, Words& words, Json& answer) {
     const float start = game.elapsed();
-    answer["outcome"] = play_mission(game, words.last(words.duration_or(600)));
+    const float limit = words.last(words.duration_or(600));
+    answer["outcome"] = in_tutorial() ? play_tutorial(game, limit) : play_mission(game, limit);
     answer["seconds"] = real(game.elapsed() - start);
 }
 

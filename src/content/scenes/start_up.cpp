@@ -51,8 +51,3 @@ void build_loading_scene() {
     Text& label = loading_label(title_card(), "Loading.");
     scenes::create("Loading").add<Loading>().Loadingtext = label;
 }
-
-void build_title_scene() {
-    ui::label(title_card(), "Notice", {0, -4.3f, 0},
-              "There is no menu yet. Start with --scene LEVEL1 to play the first mission.", {.color = palette::muted});
-}

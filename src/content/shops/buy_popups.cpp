@@ -33,7 +33,8 @@ struct Built {
 };
 
 Object& add_pack(Object& set, const Offer& offer, int items, float x) {
-    Object& card = ui::panel(set, fmt::format("Pack{}", items), {x, -0.6f, 0.5f}, {3, 4.2f}, ui::panels::inset).object();
+    Object& card =
+        ui::panel(set, fmt::format("Pack{}", items), {x, -0.6f, 0.5f}, {3, 4.2f}, ui::panels::inset).object();
     const float size = 1.75f - 0.3f * items;
     for (int item = 0; item < items; ++item)
         ui::icon(card, offer.art, {(item - (items - 1) / 2.0f) * size * 1.02f, 0.95f, in_front}, size);
@@ -87,15 +88,15 @@ Buyclick& add_buy_popups(Object& parent, Camera& camera, float z) {
         fields = std::tie(built.set, built.background, built.packs[0], built.packs[1], built.packs[2], built.buttons[0],
                           built.buttons[1], built.buttons[2], built.caption, built.cash, built.close);
     };
-    wire(add_popup(root, knives), std::tie(shop.Knifesset, shop.Knifebg, shop.Knife1, shop.Knife2, shop.Knife3,
-                                           shop.Buyknife1, shop.Buyknife2, shop.Buyknife3, shop.Buytext,
-                                           shop.Avalilableamount, shop.Knifeclose));
-    wire(add_popup(root, bombs), std::tie(shop.Bombset, shop.Bombbg, shop.Bomb1, shop.Bomb2, shop.Bomb3, shop.Buybomb1,
-                                          shop.Buybomb2, shop.Buybomb3, shop.Buybombtext, shop.BAvailableamount,
-                                          shop.Bombclose));
-    wire(add_popup(root, medikits), std::tie(shop.Medikit, shop.Medikitbg, shop.Medkit1, shop.Medkit2, shop.Medikit3,
-                                             shop.Buymed1, shop.Buymed2, shop.Buymed3, shop.Buymedtext,
-                                             shop.MAvailableamount, shop.Mediclose));
+    wire(add_popup(root, knives),
+         std::tie(shop.Knifesset, shop.Knifebg, shop.Knife1, shop.Knife2, shop.Knife3, shop.Buyknife1, shop.Buyknife2,
+                  shop.Buyknife3, shop.Buytext, shop.Avalilableamount, shop.Knifeclose));
+    wire(add_popup(root, bombs),
+         std::tie(shop.Bombset, shop.Bombbg, shop.Bomb1, shop.Bomb2, shop.Bomb3, shop.Buybomb1, shop.Buybomb2,
+                  shop.Buybomb3, shop.Buybombtext, shop.BAvailableamount, shop.Bombclose));
+    wire(add_popup(root, medikits),
+         std::tie(shop.Medikit, shop.Medikitbg, shop.Medkit1, shop.Medkit2, shop.Medikit3, shop.Buymed1, shop.Buymed2,
+                  shop.Buymed3, shop.Buymedtext, shop.MAvailableamount, shop.Mediclose));
     shop.Knifecosts = knives.prices;
     shop.Bombcosts = bombs.prices;
     shop.Medikitcosts = medikits.prices;

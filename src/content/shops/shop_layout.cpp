@@ -6,35 +6,27 @@
 
 #include "content/guns/melee_weapons.h"
 #include "content/ui/widgets.h"
-#include "flow/uiresolutionset.h"
+#include "content/upgrades/page_parts.h"
 #include "platform/render/photo.h"
-#include "platform/render/screen.h"
 
 namespace shop_layout {
 namespace {
 
-constexpr Vec2 design_resolution{1280, 720};
-/// The upgrade page's side buttons stand at this x of the design resolution, and reach this far to their right.
-constexpr float side_buttons_x = -6, side_buttons_reach = 1.6f;
-constexpr float margin = 0.35f;
-constexpr float widest = 13.5f;
+/// Between the side buttons and the shops, and at the screen's right edge.
+constexpr float gap = 0.25f, margin = 0.2f;
+constexpr float widest = 12.5f;
 
 /// Where the panels are parked, out of view; the shops bring them to y -3 and 0.
 constexpr float set_parked = -10, details_parked = 10;
-constexpr float button_y = -0.55f, button_height = 1.8f, button_gap = 0.2f;
-constexpr float details_y = 0.7f, details_height = 5.5f;
-
-float fitted(float design_x) {
-    return design_x * UIResolutionSet::rounded_aspect(screen::aspect()) /
-           UIResolutionSet::rounded_aspect(design_resolution.x / design_resolution.y);
-}
+constexpr float button_height = 1.3f, button_gap = 0.16f;
+constexpr float details_y = 0.6f, details_height = 4.9f;
 
 Object& add_item_button(Object& set, const std::string& name, const catalogue::Ware& ware, Vec3 at, Vec2 size) {
     Object& button = ui::panel(set, name, at, size, ui::panels::raised).object();
     ui::make_touchable(button, size);
-    ui::image(button, "Picture", {0, 0.05f, in_front}, Vec2(std::min(size.x - 0.2f, size.y - 0.3f)), picture_of(ware));
-    Object& lock = button.add_child("Lock", {size.x / 2 - 0.28f, size.y / 2 - 0.3f, 2 * in_front});
-    ui::icon(lock, "shop_lock", {}, 0.36f, palette::muted);
+    ui::image(button, "Picture", {0, 0, in_front}, Vec2(std::min(size.x - 0.2f, size.y - 0.16f)), picture_of(ware));
+    Object& lock = button.add_child("Lock", {size.x / 2 - 0.22f, size.y / 2 - 0.24f, 2 * in_front});
+    ui::icon(lock, "shop_lock", {}, 0.28f, palette::muted);
     return button;
 }
 
@@ -51,8 +43,9 @@ Object& add_marker(Object& set, Vec2 button_size) {
 }  // namespace
 
 Area area() {
-    const float left = fitted(side_buttons_x) + side_buttons_reach;
-    const float right = camera_size * screen::aspect() - margin;
+    using namespace upgrade_page;
+    const float left = fitted(place::side_x) + place::side_button.x / 2 + gap;
+    const float right = half_width() - margin;
     const float width = std::min(right - left, widest);
     return {(left + right) / 2, width};
 }
@@ -101,38 +94,39 @@ ShelfParts add_shelf(Object& root, const std::string& prefix, std::span<const ca
     for (int item = 0; item < count; ++item) {
         const float x = -half + button_size.x / 2 + item * (button_size.x + button_gap);
         shelf.buttons.push_back(
-            add_item_button(set, fmt::format("{}{}", prefix, item + 1), wares[item], {x, button_y, 0}, button_size));
+            add_item_button(set, fmt::format("{}{}", prefix, item + 1), wares[item], {x, 0, 0}, button_size));
     }
     shelf.marker = add_marker(set, button_size);
 
     Object& details = root.add_child(prefix + "details", {place.centre_x, details_parked, 0});
     shelf.details = details;
     ui::panel(details, "Panel", {0, details_y, 0.3f}, {place.width, details_height});
-    const float well = std::min(4.4f, place.width * 0.4f);
+    const float well = std::min(4.2f, place.width * 0.4f);
     const float well_x = -half + 0.3f + well / 2;
     ui::panel(details, "Well", {well_x, details_y, 0.2f}, {well, details_height - 0.6f}, ui::panels::inset);
-    shelf.image =
-        ui::image(details, "Picture", {well_x, details_y, 0}, Vec2(well - 0.4f), picture_of(wares[0])).object();
+    shelf.image = ui::image(details, "Picture", {well_x, details_y, 0},
+                            Vec2(std::min(well, details_height - 0.6f) - 0.3f), picture_of(wares[0]))
+                      .object();
 
     const float text_x = well_x + well / 2 + 0.45f;
     const float text_width = half - 0.35f - text_x;
-    ui::label(details, "Heading", {text_x, 2.95f, 0}, std::string(heading),
-              {.font = Font::title, .size = 0.4f, .color = palette::muted, .align = Align::left});
-    shelf.name = ui::label(details, "Name", {text_x, 2.25f, 0}, "",
-                           {.font = Font::title, .size = 0.85f, .align = Align::left, .max_width = text_width});
-    ui::rectangle(details, "Rule", {text_x + 0.6f, 1.7f, 0}, {1.2f, 0.05f}, palette::amber);
-    constexpr std::array line_y{1.15f, 0.5f, -0.05f};
+    ui::label(details, "Heading", {text_x, 2.6f, 0}, std::string(heading),
+              {.font = Font::title, .size = 0.34f, .color = palette::muted, .align = Align::left});
+    shelf.name = ui::label(details, "Name", {text_x, 2.0f, 0}, "",
+                           {.font = Font::title, .size = 0.72f, .align = Align::left, .max_width = text_width});
+    ui::rectangle(details, "Rule", {text_x + 0.5f, 1.52f, 0}, {1.0f, 0.04f}, palette::amber);
+    constexpr std::array line_y{1.05f, 0.5f, 0.04f};
     for (std::size_t line = 0; line < shelf.lines.size(); ++line) {
         const bool first = line == 0;
         shelf.lines[line] = ui::label(details, fmt::format("Detail{}", line + 1), {text_x, line_y[line], 0}, "",
                                       {.font = first ? Font::title : Font::body,
-                                       .size = first ? 0.55f : 0.36f,
+                                       .size = first ? 0.46f : 0.31f,
                                        .color = first ? palette::amber : palette::muted,
                                        .align = Align::left,
                                        .max_width = text_width});
     }
-    const Vec2 buy_size{std::min(3.4f, text_width), 1};
-    Object& buy = ui::button(details, buy_name, {text_x + buy_size.x / 2, -1.3f, 0}, buy_size, "");
+    const Vec2 buy_size{std::min(3.0f, text_width), 0.85f};
+    Object& buy = ui::button(details, buy_name, {text_x + buy_size.x / 2, -1.05f, 0}, buy_size, "");
     shelf.buy_label = buy.child("Text")->get<Text>();
     return shelf;
 }

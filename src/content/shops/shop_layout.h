@@ -15,11 +15,11 @@ class Text;
 /// The measures and pieces that the shop pages share.
 namespace shop_layout {
 
-constexpr float camera_size = 5;
 /// In front of a panel.
 constexpr float in_front = -0.1f;
 
-/// The part of the screen that the shops fill: right of the upgrade page's side buttons, below its heading.
+/// The part of the screen that the shops fill: right of the upgrade page's side buttons, below its heading. The shops'
+/// camera sees what the upgrade page's does, so that the places where the shops move their panels are the page's.
 struct Area {
     float centre_x, width;
 };

@@ -5,6 +5,7 @@
 #include "content/shops/buy_popups.h"
 #include "content/shops/shop_layout.h"
 #include "content/ui/widgets.h"
+#include "content/upgrades/page_parts.h"
 #include "flow/game_layers.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
@@ -21,7 +22,8 @@ constexpr float camera_z = -10;
 constexpr float shops_z = -2;
 constexpr float popups_z = -2;  // from the shops, so 2 to 4 in front of them
 constexpr float melee_parked = -10;
-constexpr float card_height = 5.2f, card_gap = 0.25f;
+constexpr float card_height = 5.1f, card_gap = 0.2f;
+constexpr float popup_scale = 0.8f;  // the popups are laid out for a view 10 high
 /// The take-down weapon of the melee shop's first item.
 constexpr int first_melee_item = 2;
 
@@ -82,16 +84,16 @@ Object& add_melee_card(Object& set, int item, const catalogue::Ware& ware, Vec3 
         ui::panel(set, fmt::format("Itembuybtn{}", item + 1), at, {width, card_height}, ui::panels::raised).object();
     ui::make_touchable(card, {width, card_height});
     const float picture = std::min(width - 0.15f, 2.5f);
-    ui::panel(card, "Well", {0, 1.15f, in_front / 2}, {width - 0.2f, 2.6f}, ui::panels::inset);
-    ui::image(card, "Picture", {0, 1.15f, in_front}, Vec2(picture), melee_picture(item + first_melee_item));
-    ui::label(card, "Name", {0, -0.55f, in_front}, ware.name,
-              {.font = Font::title, .size = 0.46f, .max_width = width - 0.3f});
+    ui::panel(card, "Well", {0, 1.1f, in_front / 2}, {width - 0.2f, 2.7f}, ui::panels::inset);
+    ui::image(card, "Picture", {0, 1.1f, in_front}, Vec2(picture), melee_picture(item + first_melee_item));
+    ui::label(card, "Name", {0, -0.6f, in_front}, ware.name,
+              {.font = Font::title, .size = 0.42f, .max_width = width - 0.3f});
     ui::label(card, "Bonus", {0, -1.1f, in_front}, ware.details[0],
-              {.font = Font::title, .size = 0.32f, .color = palette::amber, .max_width = width - 0.3f});
-    const Vec2 plate{width - 0.3f, 0.8f};
-    ui::panel(card, "Plate", {0, -2.0f, in_front / 2}, plate, ui::panels::accent);
-    ui::label(card, "Buytext", {0, -2.0f, in_front}, "",
-              {.font = Font::title, .size = 0.5f, .color = palette::night, .max_width = plate.x - 0.2f});
+              {.font = Font::title, .size = 0.28f, .color = palette::amber, .max_width = width - 0.3f});
+    const Vec2 plate{width - 0.3f, 0.72f};
+    ui::panel(card, "Plate", {0, -1.95f, in_front / 2}, plate, ui::panels::accent);
+    ui::label(card, "Buytext", {0, -1.95f, in_front}, "",
+              {.font = Font::title, .size = 0.45f, .color = palette::night, .max_width = plate.x - 0.2f});
     return card;
 }
 
@@ -100,18 +102,18 @@ Meleepage& add_melee_shop(Object& camera, Object& root, Ref<Object>& panel) {
     const Area place = area();
     Object& set = root.add_child("Meleeset", {place.centre_x, melee_parked, 0});
     panel = set;
-    ui::panel(set, "Panel", {0, 0.35f, 0.3f}, {place.width, 6.3f});
-    ui::label(set, "Heading", {-place.width / 2 + 0.35f, 3.05f, 0}, "MELEE WEAPONS",
-              {.font = Font::title, .size = 0.4f, .color = palette::muted, .align = Align::left});
-    ui::label(set, "Hint", {place.width / 2 - 0.35f, 3.05f, 0}, "Tap to buy, tap again to equip",
-              {.size = 0.3f, .color = palette::muted, .align = Align::right});
+    ui::panel(set, "Panel", {0, -0.25f, 0.3f}, {place.width, 6.8f});
+    ui::label(set, "Heading", {-place.width / 2 + 0.3f, 2.7f, 0}, "MELEE WEAPONS",
+              {.font = Font::title, .size = 0.34f, .color = palette::muted, .align = Align::left});
+    ui::label(set, "Hint", {place.width / 2 - 0.3f, 2.7f, 0}, "Tap to buy, tap again to equip",
+              {.size = 0.27f, .color = palette::muted, .align = Align::right});
 
     const int count = static_cast<int>(catalogue::melee_weapons.size());
     const float inner = place.width - 0.5f;
     const float width = (inner - card_gap * (count - 1)) / count;
     for (int item = 0; item < count; ++item) {
         const float x = -inner / 2 + width / 2 + item * (width + card_gap);
-        page.Buybuttons.push_back(add_melee_card(set, item, catalogue::melee_weapons[item], {x, 0.05f, 0}, width));
+        page.Buybuttons.push_back(add_melee_card(set, item, catalogue::melee_weapons[item], {x, -0.5f, 0}, width));
         page.Costofmelees.push_back(catalogue::melee_weapons[item].price);
     }
     return page;
@@ -120,13 +122,16 @@ Meleepage& add_melee_shop(Object& camera, Object& root, Ref<Object>& panel) {
 }  // namespace
 
 ShopPages build_shop_pages(float depth) {
-    Camera& camera = ui::camera("Shopcamera", {0, 0, camera_z}, camera_size, depth, mask_of(layer::shops));
+    Camera& camera =
+        ui::camera("Shopcamera", {0, 0, camera_z}, upgrade_page::half_height, depth, mask_of(layer::shops));
     Object& root = scenes::create("Shops", {0, 0, shops_z});
     root.layer = layer::shops;
     Ref<Object> melee_panel;
     Meleepage& melee = add_melee_shop(camera.object(), root, melee_panel);
     Armorpage& armor = add_armor_shop(camera.object(), root);
     Equipmentpage& packs = add_pack_shop(camera.object(), root);
-    Buyclick& popups = add_buy_popups(root, camera, popups_z);
+    Object& popup_space = root.add_child("Popupspace");
+    popup_space.set_local_scale(Vec3(popup_scale));
+    Buyclick& popups = add_buy_popups(popup_space, camera, popups_z / popup_scale);
     return {melee, armor, packs, popups, melee_panel};
 }

@@ -118,7 +118,8 @@ Image Target::read() const {
     Image image{size_.x, size_.y, std::vector<std::uint8_t>(std::size_t(size_.x) * size_.y * 4)};
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
-    for (int y = 0; y < size_.y / 2; ++y) std::swap_ranges(image.at(0, y), image.at(0, y + 1), image.at(0, size_.y - 1 - y));
+    for (int y = 0; y < size_.y / 2; ++y)
+        std::swap_ranges(image.at(0, y), image.at(0, y + 1), image.at(0, size_.y - 1 - y));
     return image;
 }
 

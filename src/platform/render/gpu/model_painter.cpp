@@ -43,8 +43,8 @@ Lighting Lighting::of_scene(const Daylight* daylight, const View& view) {
         if (strength > 0 && light->range > 0 && view.frustum.touches({place - light->range, place + light->range}))
             lighting.lamps.push_back({place, light->range, energy_of(light->color) * strength});
     }
-    std::ranges::stable_sort(lighting.lamps, {},
-                             [&](const Lamp& lamp) { return glm::distance(lamp.position, view.position) / lamp.range; });
+    std::ranges::stable_sort(
+        lighting.lamps, {}, [&](const Lamp& lamp) { return glm::distance(lamp.position, view.position) / lamp.range; });
     if (lighting.lamps.size() > model_shaders::most_lamps) lighting.lamps.resize(model_shaders::most_lamps);
     return lighting;
 }
@@ -78,9 +78,29 @@ void ModelPainter::add(const PhotoSet::Item& item) {
 ModelPainter::Extras ModelPainter::extras_for(const Bounds& local, const Mat4& matrix) const {
     if (!material_.lit) return 0;
     const Bounds box = local.transformed(matrix);
+    Extras extras = lighting_.lamps_reach(box) ? lamplit : 0;
+    const ShadowMap* shadows = lighting_.shadows;
+    if (!shadows || !shadows->reaches(box)) return extras;
     const Vec3 nearest = box.centre() - box.size() * glm::sign(view_->forward) * 0.5f;
-    const bool close = lighting_.shadows && lighting_.shadows->texel_in_world() * view_->scale_at(nearest) > softened_above;
-    return (close ? softened : 0) | (lighting_.lamps_reach(box) ? lamplit : 0);
+    const bool close = shadows->texel_in_world() * view_->scale_at(nearest) > softened_above;
+    return extras | shadowed | (close ? softened : 0);
+}
+
+std::optional<Vec3> ModelPainter::sun_to_sort_by(const Mat4& matrix) const {
+    // A two-sided surface turns its normals to the eye, and a see-through one must keep its order.
+    if (!material_.lit || !lighting_.shadows || material_.two_sided || material_.blend != Blend::opaque)
+        return std::nullopt;
+    return Vec3(Vec4{lighting_.to_sun, 0} * normal_matrix(matrix));
+}
+
+void ModelPainter::choose(const Shape& shape, const Shape::Cluster& cluster, const Mat4& matrix,
+                          const std::optional<Vec4>& eye, Extras extras,
+                          std::array<Indices, all_extras + 1>& chosen) const {
+    // Where the sun is behind the surface, the shaded and the sunny colours are one, so the map is not looked up.
+    if (const std::optional<Vec3> sun = sun_to_sort_by(matrix); sun && (extras & shadowed))
+        shape.select(cluster, eye, *sun, chosen[extras], chosen[extras & ~shade]);
+    else
+        shape.select(cluster, eye, chosen[extras]);
 }
 
 void ModelPainter::add(const Mesh& mesh, const Placing& placing, const Material& material) {
@@ -92,19 +112,23 @@ void ModelPainter::add(const Mesh& mesh, const Placing& placing, const Material&
     if (shape.geometry()) return draw_large(shape, placing, eye);
 
     const Extras extras = extras_for(mesh->bounds, placing.matrix);
-    if (extras != batch_extras_) flush();
-    batch_extras_ = extras;
-    chosen_.clear();
-    shape.select(shape.clusters().front(), eye, chosen_);
+    if (material.blend != Blend::opaque && extras != last_extras_) flush();
+    last_extras_ = extras;
+    choose(shape, shape.clusters().front(), placing.matrix, eye, extras, chosen_by_extras_);
     const Mat4 turn_normal = normal_matrix(placing.matrix);
-    batch_.add(*mesh, chosen_, [&](const Vertex& vertex) {
-        const Vec4 color = rgba_of(vertex.color) * placing.tint;
-        return Vertex{placing.matrix * Vec4{vertex.position, 1},
-                      turn_normal * Vec4{vertex.normal, 0},
-                      {color.r, color.g, color.b, color.a},
-                      vertex.uv + placing.uv_offset,
-                      vertex.glow};
-    });
+    for (Extras each = 0; each <= all_extras; ++each) {
+        Indices& chosen = chosen_by_extras_[each];
+        if (chosen.empty()) continue;
+        batches_[each].add(*mesh, chosen, [&](const Vertex& vertex) {
+            const Vec4 color = rgba_of(vertex.color) * placing.tint;
+            return Vertex{placing.matrix * Vec4{vertex.position, 1},
+                          turn_normal * Vec4{vertex.normal, 0},
+                          {color.r, color.g, color.b, color.a},
+                          vertex.uv + placing.uv_offset,
+                          vertex.glow};
+        });
+        chosen.clear();
+    }
 }
 
 void ModelPainter::draw_large(const Shape& shape, const Placing& placing, const std::optional<Vec4>& eye) {
@@ -122,8 +146,9 @@ void ModelPainter::draw_large(const Shape& shape, const Placing& placing, const 
     std::ranges::sort(in_view);
 
     for (const auto& [depth, cluster] : in_view)
-        shape.select(*cluster, eye, chosen_by_extras_[extras_for(cluster->bounds, placing.matrix)]);
-    for (Extras extras : {softened | lamplit, softened, lamplit, 0u}) {
+        choose(shape, *cluster, placing.matrix, eye, extras_for(cluster->bounds, placing.matrix), chosen_by_extras_);
+    // The costliest first: they are the nearest.
+    for (Extras extras = all_extras + 1; extras-- > 0;) {
         Indices& indices = chosen_by_extras_[extras];
         if (indices.empty()) continue;
         use_program(placing, extras);
@@ -133,21 +158,24 @@ void ModelPainter::draw_large(const Shape& shape, const Placing& placing, const 
 }
 
 void ModelPainter::flush() {
-    if (batch_.empty()) return;
-    use_program({}, batch_extras_);
-    batch_.draw();
+    for (Extras extras = all_extras + 1; extras-- > 0;) {
+        if (batches_[extras].empty()) continue;
+        use_program({}, extras);
+        batches_[extras].draw();
+    }
 }
 
 void ModelPainter::use_program(const Placing& placing, Extras extras) {
     std::string features;
-    if (material_.lit && lighting_.shadows) features += "#define SHADOWED\n";
+    if (extras & shadowed) features += "#define SHADOWED\n";
     if (extras & softened) features += "#define SOFTENED\n";
     if (extras & lamplit) features += "#define LAMPLIT\n";
     if (material_.texture) features += "#define TEXTURED\n";
     if (material_.blend != Blend::opaque) features += "#define SEE_THROUGH\n";
     if (!programs_.contains(features)) {
         using namespace model_shaders;
-        programs_.try_emplace(features, (std::string(shared) + vertex).c_str(), (std::string(shared) + fragment).c_str(),
+        programs_.try_emplace(features, (std::string(shared) + vertex).c_str(),
+                              (std::string(shared) + fragment).c_str(),
                               fmt::format("{}#define MOST_LAMPS {}\n", features, most_lamps));
     }
 

@@ -58,9 +58,17 @@ private:
 
     /// Costly touches, as bits. Each is given only to the triangles on which it can be seen.
     using Extras = unsigned;
-    static constexpr Extras lamplit = 1, softened = 2;
+    static constexpr Extras lamplit = 1, softened = 2, shadowed = 4;
+    static constexpr Extras shade = softened | shadowed;
+    static constexpr Extras all_extras = lamplit | shade;
 
     Extras extras_for(const Bounds& local, const Mat4& matrix) const;
+    /// The sun's direction in the space of a mesh placed by `matrix`, if its shade can be left out where the
+    /// normals turn away.
+    std::optional<Vec3> sun_to_sort_by(const Mat4& matrix) const;
+    /// Adds the triangles of `cluster` that the eye sees to those chosen for `extras`.
+    void choose(const Shape& shape, const Shape::Cluster& cluster, const Mat4& matrix, const std::optional<Vec4>& eye,
+                Extras extras, std::array<Indices, all_extras + 1>& chosen) const;
     void add(const Mesh& mesh, const Placing& placing, const Material& material);
     void draw_large(const Shape& shape, const Placing& placing, const std::optional<Vec4>& eye);
     void use_program(const Placing& placing, Extras extras);
@@ -73,10 +81,10 @@ private:
     const View* view_ = nullptr;
     Lighting lighting_;
     Material material_;
-    MeshBatch batch_;
-    Extras batch_extras_ = 0;
-    Indices chosen_;
-    std::array<Indices, 4> chosen_by_extras_;
+    /// Small meshes by their extras. See-through ones keep their order and so use one at a time.
+    std::array<MeshBatch, all_extras + 1> batches_;
+    Extras last_extras_ = 0;
+    std::array<Indices, all_extras + 1> chosen_by_extras_;
 };
 
 }  // namespace gpu

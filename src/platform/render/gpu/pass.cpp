@@ -70,7 +70,9 @@ Pass::Pass(const Camera& camera) : camera(&camera), view(camera) {
     }
     // Near things first, so that what they hide is never shaded.
     std::ranges::stable_sort(solid, {}, &Item::depth);
-    std::ranges::stable_sort(see_through, {}, [](const Item& item) { return std::pair{item.drawable->order, -item.depth}; });
+    std::ranges::stable_sort(see_through, {}, [](const Item& item) {
+        return std::pair{item.drawable->order, -item.depth};
+    });
 }
 
 std::vector<Pass> plan_passes() {

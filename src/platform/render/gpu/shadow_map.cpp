@@ -96,6 +96,13 @@ bool ShadowMap::fit(const Daylight& daylight) {
     return true;
 }
 
+bool ShadowMap::reaches(const Bounds& box) const {
+    // Surfaces look up a little off themselves, and a filtered look-up reaches a texel and a half further.
+    const float margin = 4 * texel_in_world_;
+    const Bounds on_map = Bounds{box.min - margin, box.max + margin}.transformed(to_map_);
+    return on_map.max.x > 0 && on_map.max.y > 0 && on_map.min.x < 1 && on_map.min.y < 1;
+}
+
 void ShadowMap::draw(const Layer& layer, const std::vector<const Model*>& models) {
     glBindFramebuffer(GL_FRAMEBUFFER, layer.framebuffer);
     glViewport(0, 0, size_.x, size_.y);
@@ -116,8 +123,9 @@ void ShadowMap::draw(const Layer& layer, const std::vector<const Model*>& models
             program_.set("to_clip", to_clip * matrix);
             shape.geometry()->draw(chosen_);
         } else {
-            batch_.add(*model->mesh, chosen_,
-                       [&](const Vertex& vertex) { return Vertex{.position = matrix * Vec4{vertex.position, 1}}; });
+            batch_.add(*model->mesh, chosen_, [&](const Vertex& vertex) {
+                return Vertex{.position = matrix * Vec4{vertex.position, 1}};
+            });
         }
     }
     program_.set("to_clip", to_clip);
@@ -142,7 +150,9 @@ void ShadowMap::restore_touched_tiles() {
 
 void ShadowMap::touch_tiles(const Bounds& in_world) {
     const Bounds on_map = in_world.transformed(to_map_);
-    const auto tile_at = [&](Vec2 place) { return glm::min(Pixels(glm::clamp(place, 0.0f, 1.0f) * Vec2(size_)), size_ - 1) / tile; };
+    const auto tile_at = [&](Vec2 place) {
+        return glm::min(Pixels(glm::clamp(place, 0.0f, 1.0f) * Vec2(size_)), size_ - 1) / tile;
+    };
     const Pixels first = tile_at(Vec2(on_map.min) - texel()), last = tile_at(Vec2(on_map.max) + texel());
     for (int row = first.y; row <= last.y; ++row)
         for (int column = first.x; column <= last.x; ++column) touched_.insert({row, column});

@@ -24,6 +24,8 @@ public:
     const Mat4& to_map() const { return to_map_; }
     Vec2 texel() const { return 1.0f / Vec2(size_); }
     float texel_in_world() const { return texel_in_world_; }
+    /// False where every look-up that a surface in `box` makes finds the sun, beyond all that the map holds.
+    bool reaches(const Bounds& box) const;
 
 private:
     struct Layer {

@@ -45,7 +45,10 @@ Shape::Shape(const MeshData& mesh) {
         const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
         const Vec3 origin = mesh.vertices[a].position;
         const Vec3 normal = glm::cross(mesh.vertices[b].position - origin, mesh.vertices[c].position - origin);
-        triangles_.push_back({{normal, -glm::dot(normal, origin)}, {a, b, c}});
+        const auto& vertices = mesh.vertices;
+        triangles_.push_back({{normal, -glm::dot(normal, origin)},
+                              {a, b, c},
+                              {vertices[a].normal, vertices[b].normal, vertices[c].normal}});
     }
     if (triangles_.size() <= most_batched_triangles) {
         clusters_.push_back({mesh.bounds, 0, std::uint32_t(triangles_.size())});
@@ -66,9 +69,9 @@ void Shape::divide(const MeshData& mesh, std::uint32_t first, std::uint32_t coun
         const Vec3 size = places.size();
         const int longest = size.x >= std::max(size.y, size.z) ? 0 : size.y >= size.z ? 1 : 2;
         const float middle = places.centre()[longest];
-        const auto upper = std::uint32_t(
-            std::ranges::stable_partition(triangles, [&](const Triangle& t) { return place_of(t)[longest] < middle; })
-                .size());
+        const auto upper = std::uint32_t(std::ranges::stable_partition(triangles, [&](const Triangle& t) {
+                                             return place_of(t)[longest] < middle;
+                                         }).size());
         if (upper > 0 && upper < count) {
             divide(mesh, first, count - upper);
             divide(mesh, first + count - upper, upper);
@@ -91,6 +94,26 @@ void Shape::select(const Cluster& cluster, const std::optional<Vec4>& eye, Indic
         end += 3 * (!eye | (glm::dot(triangle.plane, from) > 0));
     }
     selected.resize(end);
+}
+
+void Shape::select(const Cluster& cluster, const std::optional<Vec4>& eye, Vec3 to_light, Indices& lit,
+                   Indices& unlit) const {
+    std::size_t lit_end = lit.size(), unlit_end = unlit.size();
+    lit.resize(lit_end + cluster.count * 3);
+    unlit.resize(unlit_end + cluster.count * 3);
+    const Vec4 from = eye.value_or(Vec4{});
+    for (const Triangle& triangle : std::span(triangles_).subspan(cluster.first, cluster.count)) {
+        std::copy_n(triangle.corners, 3, &lit[lit_end]);
+        std::copy_n(triangle.corners, 3, &unlit[unlit_end]);
+        const bool seen = !eye | (glm::dot(triangle.plane, from) > 0);
+        const bool sunward = (glm::dot(triangle.normals[0], to_light) > 0) |
+                             (glm::dot(triangle.normals[1], to_light) > 0) |
+                             (glm::dot(triangle.normals[2], to_light) > 0);
+        lit_end += 3 * (seen & sunward);
+        unlit_end += 3 * (seen & !sunward);
+    }
+    lit.resize(lit_end);
+    unlit.resize(unlit_end);
 }
 
 void MeshBatch::draw() {

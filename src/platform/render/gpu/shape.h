@@ -36,11 +36,16 @@ public:
     const std::vector<Cluster>& clusters() const { return clusters_; }
     /// Adds the triangles whose front the eye sees; all of them with no eye.
     void select(const Cluster& cluster, const std::optional<Vec4>& eye, Indices& selected) const;
+    /// As select, but puts those whose corners all turn their normals from `to_light` into `unlit`, since no shade
+    /// can fall on them.
+    void select(const Cluster& cluster, const std::optional<Vec4>& eye, Vec3 to_light, Indices& lit,
+                Indices& unlit) const;
 
 private:
     struct Triangle {
         Vec4 plane;
         std::uint32_t corners[3];
+        Vec3 normals[3];
     };
 
     void divide(const MeshData& mesh, std::uint32_t first, std::uint32_t count);

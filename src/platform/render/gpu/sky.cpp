@@ -56,14 +56,16 @@ struct SkyMesh {
                 const auto here = std::uint32_t(points.size()), below = here - columns;
                 const auto [direction, color] = point_at(row, column);
                 points.push_back({direction, {color, 1}});
-                if (row > 0 && column > 0) indices.insert(indices.end(), {below - 1, below, here, below - 1, here, here - 1});
+                if (row > 0 && column > 0)
+                    indices.insert(indices.end(), {below - 1, below, here, below - 1, here, here - 1});
             }
         }
     }
 
     void add_dome() {
         add_grid(int(std::size(dome_elevations)), dome_sectors + 1, [&](int row, int column) {
-            const Vec3 direction = direction_at(360.0f * float(column % dome_sectors) / dome_sectors, dome_elevations[row]);
+            const Vec3 direction =
+                direction_at(360.0f * float(column % dome_sectors) / dome_sectors, dome_elevations[row]);
             return std::pair{direction, air(direction)};
         });
     }
@@ -100,7 +102,8 @@ struct SkyMesh {
                 const float angle = pi * float(column) / puff_steps;
                 const Vec2 place = radius * Vec2{std::cos(angle), std::sin(angle) * float(row)};
                 const Vec3 direction = unit(aim * Vec3{glm::radians(place + Vec2{along * half_width, 0}), 1});
-                return std::pair{direction, glm::mix(air(direction), bright, density * (0.5f + 0.5f * place.y / height))};
+                return std::pair{direction,
+                                 glm::mix(air(direction), bright, density * (0.5f + 0.5f * place.y / height))};
             });
         }
     }

@@ -1,52 +1,11 @@
-#include "platform/render/camera.h"
-#include "platform/render/display.h"
+#include "drawing.h"
 #include "platform/render/light.h"
 #include "platform/render/overlay.h"
 #include "platform/render/photo.h"
 #include "platform/render/screen.h"
-#include "platform/render/sprite.h"
 #include "platform/render/text.h"
-#include "platform/scene/scenes.h"
-#include "support/support.h"
 
 namespace {
-
-constexpr Color red = rgb(0xff0000), green = rgb(0x00ff00), blue = rgb(0x0000ff);
-
-/// A square in the xy plane whose front faces -z.
-Mesh square() {
-    std::vector<Vertex> corners;
-    for (Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}}) corners.push_back({{corner, 0}, {0, 0, -1}});
-    return make_mesh(corners, {0, 1, 2, 0, 2, 3});
-}
-
-class Drawing : public testing::Test {
-protected:
-    void TearDown() override { display::close(); }
-
-    static Camera& add_camera() {
-        auto& camera = scenes::create("Camera", {0, 0, -10}).add<Camera>();
-        camera.orthographic = true;
-        return camera;
-    }
-
-    static Sprite& add_sprite(Vec3 place, Color color, Picture picture = {}) {
-        auto& sprite = scenes::create("Sprite", place).add<Sprite>(picture, Vec2{2});
-        sprite.color = color;
-        return sprite;
-    }
-
-    Vec3 color_at(Vec3 place) const {
-        const Image image = display::capture();
-        const Vec3 point = camera.world_to_screen(place);
-        const auto* pixel = image.at(int(point.x), image.height - 1 - int(point.y));
-        return Vec3(pixel[0], pixel[1], pixel[2]) / 255.0f;
-    }
-
-    testing::AssertionResult shows(Vec3 place, Vec3 color) const { return is_near(color_at(place), color, 0.02f); }
-
-    Camera& camera = add_camera();
-};
 
 TEST_F(Drawing, ConversionsAgreeWithWhatIsDrawn) {
     EXPECT_TRUE(is_near(camera.world_to_screen({5, 2.5f, 0}), {1000, 540, 10}, 0.01f));
@@ -147,6 +106,45 @@ TEST_F(Drawing, ShadowsFollowMovingModelsAndGoWithFixedOnes) {
     EXPECT_TRUE(shaded(3) && !shaded(-3) && shaded(0));
     roof.set_active(false);
     EXPECT_TRUE(!shaded(3) && shaded(0));
+}
+
+TEST_F(Drawing, ShadowEdgesSeenUpCloseAreSoftAndInPlace) {
+    auto& daylight = scenes::create("Daylight").add<Daylight>();
+    daylight.sun_direction = {0, -1, 0};
+    daylight.shadow_area = {{-9, 0, -9}, {9, 4, 9}};
+    Object& ground = scenes::create("Ground");
+    ground.set_angles({90, 0, 0});
+    ground.set_local_scale(Vec3{9});
+    ground.add<Model>(square(rgb(0x505050))).fixed = true;  // never so bright that the sunny side is clipped
+    // Its edge runs along x at z = 0, and the shade lies on the side towards +z.
+    Object& roof = scenes::create("Roof", {0, 2, 2});
+    roof.set_angles({90, 0, 0});
+    roof.set_local_scale(Vec3{2});
+    roof.add<Model>(square()).casts_shadow = true;
+    camera.object().set_position({0, 1, 0});
+    camera.object().set_angles({90, 0, 0});
+    camera.size = 0.2f;  // a texel of the map covers several pixels
+
+    // Where the ground turns from shaded to sunny, going towards -z: over two texels of the map, about the edge.
+    const float shaded = color_at({0, 0, 0.1f}).r, sunny = color_at({0, 0, -0.1f}).r;
+    ASSERT_LT(shaded, sunny - 0.1f);
+    const Image image = display::capture();
+    const auto brightness = [&](float z) {
+        const Vec3 point = camera.world_to_screen({0, 0, z});
+        return float(*image.at(int(point.x), image.height - 1 - int(point.y))) / 255;
+    };
+    constexpr float step = 0.001f, texel = 0.02f;
+    float ramp_start = -1, ramp_end = 1, last = shaded;
+    for (float z = 0.1f; z > -0.1f; z -= step) {
+        const float here = brightness(z);
+        EXPECT_GE(here, last - 0.01f) << "at " << z;
+        last = here;
+        if (here > shaded + 0.006f) ramp_start = std::max(ramp_start, z);
+        if (here < sunny - 0.006f) ramp_end = std::min(ramp_end, z);
+    }
+    EXPECT_GT(ramp_start - ramp_end, 1.25f * texel);
+    EXPECT_LT(ramp_start - ramp_end, 3 * texel);
+    EXPECT_NEAR((ramp_start + ramp_end) / 2, 0, texel);
 }
 
 TEST_F(Drawing, APhotographIsTakenOnceOnAClearBackground) {

@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "enemies/barellblast.h"
 #include "enemies/hostageai.h"
 #include "enemies/hostagehit.h"
+#include "enemies/moveai.h"
 #include "flow/leveltarget.h"
 #include "missions/begin_mission.h"
 #include "platform/anim/animator.h"
@@ -72,7 +74,9 @@ protected:
                 aim.steer(view, part.position());
                 const auto hit = physics::cast({view.object().position(), view.object().forward()}, physics::unlimited,
                                                Rifle::shot_layers);
-                return hit && &hit->object->root() == &target.root();
+                for (Ref<Object> part = hit ? hit->object : nullptr; part; part = part->parent())
+                    if (part == target) return true;
+                return false;
             },
             30, "the sight on its target");
         aim.let_go();
@@ -136,6 +140,20 @@ TEST_F(Objective, ACaptorWhoIsOnlyHurtShootsTheHostage) {
     game.until_scene("Levelcomplete", 20);
     EXPECT_TRUE(seen.hostage_died);
     EXPECT_EQ(Checklevelstatus::Showgroup, "Levelfail");
+}
+
+TEST_F(Objective, AShotBarrelBurstsRaisesTheAlarmAndRollsAway) {
+    begin_mission(game, plant_level);
+    Ref<Object> barrel;
+    for (const auto& each : scenes::all<Barellblast>())
+        if (!barrel || each->object().position().z < barrel->position().z) barrel = each->object();
+    const Vec3 stood = barrel->position();
+    shoot_at(*barrel, *barrel);
+    game.wait(3);
+    EXPECT_EQ(barrel->tag, "Normalbarell");
+    EXPECT_TRUE(MoveAI::Isattacking);
+    EXPECT_GT(glm::distance(barrel->position(), stood), 1);
+    EXPECT_TRUE(barrel->child("Wreck")->active());
 }
 
 TEST_F(Objective, ABombLeftUnplantedLosesOnTime) {

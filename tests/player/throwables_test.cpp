@@ -149,3 +149,16 @@ TEST_F(Throwables, AnEmptyStockOffersMoreAndAThrowAfterTimeOutVanishes) {
     game.wait(1);
     EXPECT_FALSE(is_dead(soldier));
 }
+
+TEST_F(Throwables, OnlyOneItemLeavesThePoolsInHalfASecond) {
+    begin(0, 0);
+    Enablebombset& pools = *Enablebombset::Mee;
+    const auto flying = [&] { return in_flight(pools.Bombs).count() + in_flight(pools.Knifes).count(); };
+    pools.run(pools.Enablebombnow(0.1f));
+    pools.run(pools.Enableknifenow(0.4f));
+    game.wait(0.5f);
+    EXPECT_EQ(flying(), 1);
+    pools.run(pools.Enableknifenow(0.2f));
+    game.wait(0.3f);
+    EXPECT_EQ(flying(), 2);
+}

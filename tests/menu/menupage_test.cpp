@@ -19,6 +19,7 @@
 #include "platform/tween/path.h"
 #include "player/player.h"
 #include "playtest/driver.h"
+#include "playtest/monkey.h"
 #include "results/checklevelstatus.h"
 #include "shops/currentupgradespage.h"
 #include "support/support.h"
@@ -101,6 +102,17 @@ TEST_F(MainMenu, ALoadedExitPictureTakesThePlaceOfTheMenusOwnForGood) {
     game.key("back");
     game.wait(1);
     EXPECT_FALSE(own->enabled());
+}
+
+TEST_F(MainMenu, TheMonkeyNeverConfirmsQuitting) {
+    // Without the backdrop's scenery in reach, half of the monkey's touches go to the quit popup's parts.
+    page().Bgcam->get<Camera>()->mask = 0;
+    for (int round = 0; round < 10; ++round) {
+        if (!quit_shown()) game.key("back");
+        game.wait(1);
+        monkey(game, 3);
+        ASSERT_FALSE(device::quitting()) << "round " << round;
+    }
 }
 
 TEST_F(MainMenu, TheBackKeyFirstClosesTheSettings) {

@@ -73,8 +73,10 @@ TEST_F(LevelMap, ATapOnALockedLevelOpensNothingAndOnAnOpenOneItsBriefing) {
 
     // A tap on the backdrop closes it; the next tap on an icon opens again.
     game.tap("Bg");
-    game.wait(0.8f);
+    game.wait(1);
     EXPECT_FALSE(map().Isopened);
+    EXPECT_FALSE(map().is_pending(&Levelselection::Scalein) || map().is_pending(&Levelselection::Scaleout));
+    for (const char* ring : {"Levelselected1", "Levelselected2"}) EXPECT_EQ(sight::alpha_of(game.object(ring)), 0);
     game.tap("Level10");
     game.wait(0.5f);
     EXPECT_EQ(Levelselection::Selectedlevel, 10);
@@ -174,6 +176,37 @@ TEST_F(LevelMap, ComesInFromTheMainMenuAndTakesNoneOfItsTouches) {
     game.wait(2);
     EXPECT_EQ(map().Presenscene, "Levelselection");
     EXPECT_NE(Upgradepage::Mee->Presentscene, "Upgradepage");
+}
+
+TEST_F(LevelMap, BackFromTheUpgradePageTheFirstTapOnlyClearsTheLastBriefing) {
+    show_map();
+    game.tap("Level11");
+    game.wait(0.6f);
+    game.tap("Play");
+    game.wait(2);
+    game.tap("Upgradebackbtn");
+    game.wait(5);
+    EXPECT_EQ(map().Presenscene, "Levelselection");
+    EXPECT_FALSE(map().Isopened);  // no briefing opened by itself
+
+    game.tap("Level10");
+    game.wait(0.6f);
+    EXPECT_FALSE(map().Isopened);
+    game.tap("Level10");
+    game.wait(0.6f);
+    EXPECT_TRUE(map().Isopened);
+    EXPECT_EQ(Levelselection::Selectedlevel, 10);
+}
+
+TEST_F(LevelMap, TheHelicoptersStartEachCrossingAtTheirOwnHeights) {
+    show_map();
+    for (int crossing = 0; crossing < 40; ++crossing) {
+        map().Movehelicopter1();
+        map().Movehelicopter2();
+        const float first = map().Helicopter1->local_position().y, second = map().Helicopter2->local_position().y;
+        EXPECT_TRUE(first >= -9 && first <= -4) << first;
+        EXPECT_TRUE(second >= 3 && second <= 8) << second;
+    }
 }
 
 TEST_F(LevelMap, TheEnergyPopupOverTheMapTakesItsTouchesAndItsBackKey) {

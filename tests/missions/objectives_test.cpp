@@ -13,11 +13,13 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
+#include "player/checkwaypoints.h"
 #include "player/disablecollider.h"
 #include "player/player.h"
 #include "player/rifle.h"
 #include "playtest/autoplayer/aim.h"
 #include "playtest/autoplayer/autoplayer.h"
+#include "presentation/cutaways.h"
 #include "presentation/finishinganim.h"
 #include "results/checklevelstatus.h"
 #include "support/support.h"
@@ -31,8 +33,9 @@ struct Witness {
     bool planted = false;  ///< the bomb point took its planted name
     bool finale = false;   ///< the last scene was shown
     bool hostage_died = false;
-    bool blast_camera = false;  ///< the failed defuse's camera was on
-    bool beeped = false;        ///< the bomb's point played its countdown beep
+    bool hostage_scene = false;  ///< the cut to the hostage was shown
+    bool blast_camera = false;   ///< the failed defuse's camera was on
+    bool beeped = false;         ///< the bomb's point played its countdown beep
     int most_kills = 0;
 
     void look() {
@@ -41,6 +44,7 @@ struct Witness {
         planted = planted || sight::find(objective_name::planted);
         finale = finale || (Finishinganim::Mee && Finishinganim::Mee->Isshown);
         for (const auto& hostage : scenes::all<Hostagehit>()) hostage_died = hostage_died || hostage->Health <= 0;
+        for (const auto& cut : scenes::all<Showscene>()) hostage_scene = hostage_scene || cut->Hostagecam->active();
         const Ref<Object> camera = sight::find("Blast camera");
         blast_camera = blast_camera || (camera && camera->active());
         const Ref<Object> bomb = sight::find(objective_name::defuse);
@@ -59,6 +63,18 @@ protected:
     void sit_out(int level, float limit) {
         begin_mission(game, level);
         game.until_scene("Levelcomplete", limit);
+    }
+
+    /// Runs from cover to cover to the last one, as quietly as he can, and waits out the cut to the hostage.
+    void advance_to_the_end() {
+        for (const auto& stop : Checkwaypoints::Mee->object().all_in_tree<Disablecollider>()) {
+            for (int turn = 0; turn < 40 && !sight::touch_place_of(stop->object()); ++turn) {
+                const float side = Player::Mee->Maincam->to_local(stop->object().position()).x > 0 ? 1 : -1;
+                game.drag({0.45f, 0.55f}, {0.45f + 0.05f * side, 0.55f}, 0.3f);
+            }
+            game.tap(stop->object());
+            game.wait(5);
+        }
     }
 
     /// Rises into the scope and fires one shot once its line meets `target`, aimed at its `part`.
@@ -99,7 +115,10 @@ TEST_P(ObjectiveWin, TheAutoplayerWinsItsWay) {
     ASSERT_EQ(play_mission(game), "Levelcomplete");
     switch (level) {
         case helicopter_level: EXPECT_EQ(seen.most_kills, quota) << "the gunner is one of them"; break;
-        case hostage_level: EXPECT_FALSE(seen.hostage_died); break;
+        case hostage_level:
+            EXPECT_FALSE(seen.hostage_died);
+            EXPECT_TRUE(seen.hostage_scene);
+            break;
         case plant_level: EXPECT_TRUE(seen.planted); break;
         case defuse_level: EXPECT_TRUE(seen.finale); break;
     }
@@ -124,6 +143,7 @@ TEST_F(Objective, TheHelicopterMissionIsLostByDeath) {
 
 TEST_F(Objective, TheHostageDiesOfThePlayersOwnShot) {
     begin_mission(game, hostage_level);
+    advance_to_the_end();
     Object& hostage = game.object("Hostage");
     shoot_at(hostage, hostage);
     game.until_scene("Levelcomplete", 10);
@@ -133,6 +153,7 @@ TEST_F(Objective, TheHostageDiesOfThePlayersOwnShot) {
 
 TEST_F(Objective, ACaptorWhoIsOnlyHurtShootsTheHostage) {
     begin_mission(game, hostage_level);
+    advance_to_the_end();
     const Ref<HostageAI> captor = scenes::all<HostageAI>().at(0);
     const Object& chest = *captor->Playeranim->object().descendant("Chest");
     shoot_at(captor->object(), chest);

@@ -34,13 +34,13 @@ void plan(Mission& m) {
     m.stop({4, 26}, Side::right);
     m.stop({-2, 39}, Side::left);
 
-    m.hideouts({{-6, 20}, {7, 22}, {1, 30}, {-7, 33}, {8, 36}, {-4, 45}, {8.5f, 46}, {-1, 51}, {-13, 49}, {8.5f, 49}});
+    m.hideouts({{-6, 20}, {7, 22}, {1, 30}, {-7, 33}, {8, 36}, {-4, 45}, {8.5f, 46}, {-1, 51}, {-13, 49}, {-6, 52.5f}});
     m.guard({-5, 19.5f, 160});
     m.guard({6.5f, 23.5f, 200}, soldier_template(Outfit::raider));
     m.patrol({0, 32, 180}, {-6, 35});
     m.guard({-3.5f, 46.5f, -20});
     m.post({-3, 57.4f}, soldier_template(Outfit::raider), props::sandbags);
-    m.spawn_points({{-16, 20}, {16, 36}, {-15, 46}, {12, 60}});
+    m.spawn_points({{-16, 20}, {16, 36}, {-12, 45}, {12, 60}});
 
     Object& hostage = add_hostage(m.layout(), m.world(hostage_spot), hostage_spot.heading, m.world({8, 47}, 1.6f));
     auto& captor = m.guard(captor_spot, captor_template(Outfit::heavy, hostage, hostage.get<Hostagehit>()->Cameraobj,

@@ -140,7 +140,7 @@ void dress_server_yard(Site& site) {
     site.put(pallet_stack, {{-10, 24}, {12, 52, 50}});
     site.put(cable_reel, {{13, 15, 30}, {-13, 52, 100}});
     site.put(traffic_cone, {{3.6f, 4}, {-4.6f, 20}, {4.6f, 44}});
-    site.put(lamp_post, {{6, -4, -90}, {-6, 50, 90}, {14, 40, -90}});
+    site.put(lamp_post, {{-6, -4, 90}, {-6, 50, 90}, {14, 40, -90}});
     site.walkable({-17, 0});
     site.walkable({16, 64});
 }
@@ -153,6 +153,8 @@ void dress_hostage_dock(Site& site) {
 
     site.put(platform({12, 1.2f, 6}, concrete), {-2, 57});
     site.put(platform({4, 0.5f, 3}, concrete), {4.5f, 52.6f});
+    // It hides the captor from the road until the last cover.
+    site.put(containers({green}, short_length), {3.5f, 42, 90});
     site.put(ramp({3, 1.2f, 4}, concrete), {-9.5f, 50});
     site.put(warehouse({26, 8, 9}, rgb(0xa9654c), grey), {-2, 66, 0});
 

@@ -15,7 +15,8 @@ void dress_tank_farm(Site& site);
 /// Cabins and stacks round a roofed stand at (0, 57) that shelters a server rack, whose roofs at (-9, 47) and
 /// (9, 48) are floors.
 void dress_server_yard(Site& site);
-/// A loading dock whose low end at (4.5, 52) is 0.5 high, between stacks and a warehouse.
+/// A loading dock whose low end at (4.5, 52) is 0.5 high, behind a container at (3.5, 42), between stacks and a
+/// warehouse.
 void dress_hostage_dock(Site& site);
 
 }  // namespace shipyard

@@ -13,6 +13,7 @@
 #include "flow/leveltarget.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scenes.h"
+#include "presentation/camfollow.h"
 #include "presentation/level2help.h"
 
 namespace {
@@ -37,6 +38,9 @@ Object& plan(Mission& m) {
     m.guard({4.5f, 47, 200}, soldier_template(Outfit::raider));
     m.hideouts({{-6, 40}, {5, 41}, {-2, 51}, {7.5f, 52}, {-9, 49}});
     m.flight({{22, 16, 30}, {10, 8, -4}}, {0, 2, 20});
+    // The follow camera takes no touches before the step that asks for the run, so until then a tap on the marker
+    // counts as the end of a drag: the player stays where the knife's soldier is in view and in reach.
+    m.camera().get<Camfollow>()->Diff = Camfollow::dragged;
     return cover;
 }
 
@@ -78,7 +82,7 @@ void add_lessons(UIcontrol& hud, Object& cover) {
     // These follow their targets, so they lie at the HUD's root; a step puts each at a fixed offset from its target.
     Object& root = hud.object();
     help.Arrow2 = add_pointer(root, "Arrow2", {4.35f, 0.67f, 0}, -90, {-1.2f, 0});
-    help.Arrow3 = add_pointer(root, "Arrow3", {}, 45, {0.4f, -0.2f});
+    help.Arrow3 = add_pointer(root, "Arrow3", {}, 45, {0.225f, 0.125f});
     help.Arrow4 = add_pointer(root, "Arrow4", {}, -45, {-0.6f, -0.45f});
     const Vec3 knife = help.Knife->local_position();
     help.Glow1 = add_glow(*hud.Control, "Glow1", {knife.x, knife.y, knife.z + 0.2f}, 5.5f);

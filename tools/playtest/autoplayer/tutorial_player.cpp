@@ -10,10 +10,10 @@
 #include "platform/render/camera.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/scenes.h"
-#include "player/meleeclick.h"
 #include "player/player.h"
 #include "player/rifle.h"
 #include "playtest/autoplayer/aim.h"
+#include "playtest/autoplayer/close_quarters.h"
 #include "presentation/level1help.h"
 #include "presentation/level2help.h"
 
@@ -57,7 +57,7 @@ private:
             case 2: return press_or_wait("Checkknifes");
             case 3: return throw_knife();
             case 4: return run_to(*help.Canmoveobj);
-            case 5: return take_down();
+            case 5: return is_take_down_offered() ? take_down(game_) : pause();
             default: return help.Helpcount > 5 ? fight() : pause();
         }
     }
@@ -96,26 +96,18 @@ private:
         pause();
     }
 
-    /// Taps the cover's marker, turning towards it first if it is out of view.
+    /// Taps the cover's marker, turning towards it first if it is out of view or hidden behind something.
     void run_to(Object& cover) {
         if (Player::Mee->Isrunning) return pause();
         if (sight::touch_place_of(cover)) {
             game_.tap(cover);
             return game_.wait(reaction_time);
         }
-        const float side = Player::Mee->Maincam->to_local(cover.position()).x > 0 ? 1 : -1;
-        game_.drag({0.45f, 0.55f}, {0.45f + 0.05f * side, 0.55f}, reaction_time);
-    }
-
-    /// Stops the needle when its tip is over the zone.
-    void take_down() {
-        const Ref<Object> dial = sight::find("Melee");
-        const auto needle = UIcontrol::Mee->Rotateparent->get<Meleeclick>();
-        if (dial && needle->Hitcount == 1 && sight::touch_place_of(*dial)) {
-            game_.tap(*dial);
-            return game_.wait(reaction_time);
-        }
-        game_.frame();
+        const Vec3 seen = Player::Mee->Maincam->to_local(cover.position());
+        Vec2 turn{seen.x > 0 ? 0.05f : -0.05f, 0};
+        // Straight ahead but not to be touched: something is in the way, so look from higher or lower.
+        if (seen.z > 0 && std::abs(seen.x) < 0.2f * seen.z) turn = {0, ++tilts_ / 12 % 2 ? -0.05f : 0.05f};
+        game_.drag({0.45f, 0.55f}, Vec2{0.45f, 0.55f} + turn, reaction_time);
     }
 
     // The fight with the guns, once a tutorial hands them over
@@ -166,6 +158,7 @@ private:
     Ref<MoveAI> target_;
     float next_shot_ = 0;
     float swipe_ = 0.08f;
+    int tilts_ = 0;
 };
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/list.h"
-#include "platform/physics/physics.h"
 #include "platform/scene/behaviour.h"
+#include "platform/scene/layers.h"
 #include "upgrades/gun_prices.h"
 
 class Gunupgradesetup;
@@ -68,7 +68,6 @@ public:
     float clickedposy = 0;  ///< where the highlight of the side buttons stops
     LayerMask layerMasknew = all_layers;
     Ray ray{};
-    std::optional<Hit> hit;
 
     Ref<Camera> Cam;
     Ref<Text> Totalcash, Levelnumtext, Gunnameobj, Buytext;

@@ -9,6 +9,7 @@
 #include "platform/device/settings.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/text.h"
 #include "platform/tween/tween.h"

@@ -178,6 +178,23 @@ TEST_F(UpgradePage, WithNoLifeLeftTheStartOpensTheEnergyPopupAndSpendsNothing) {
     EXPECT_EQ(page->Presentscene, "Upgradepage");  // the back key closed only the popup
 }
 
+TEST_F(UpgradePage, VisitsAreCountedOncePerMissionAndEachMenuEquipsTheFirstGuns) {
+    const int visits = settings::get_int(Upgradepage::Upgradevisitcount);
+    tap("Sniperupgrade");
+    for (int round = 0; round < 3; ++round)
+        for (const char* section : {"Assaultbtn", "Sniperbtn"}) tap(section);
+    EXPECT_EQ(settings::get_int(Upgradepage::Upgradevisitcount), visits + 1);
+
+    settings::set_text(Upgradepage::Snippergunsunlocked, "111111");
+    tap("Snp4");
+    tap("Buy");
+    EXPECT_EQ(Upgradepage::Selectedsnipergun, 10);
+    game.open("Upgrades");
+    game.wait(0.1f);
+    EXPECT_EQ(Upgradepage::Selectedsnipergun, 7);
+    EXPECT_EQ(Upgradepage::Selectedassaultgun, 1);
+}
+
 TEST_F(UpgradePage, TheBackKeyClosesASectionThenLeavesThePage) {
     tap("Sniperupgrade");
     EXPECT_EQ(page->Upgradestatus, "Sniper");

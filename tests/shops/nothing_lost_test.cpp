@@ -1,98 +1,141 @@
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <regex>
 #include <thread>
 
+#include <fmt/core.h>
+
 #include "content/shops/catalogue.h"
-#include "platform/device/settings.h"
-#include "shops/shop_scene.h"
 #include "support/support.h"
 #include "support/temporary_folder.h"
-#include "upgrades/upgradepage.h"
 
 namespace {
 
 constexpr int starting_cash = 1'000'000;
-constexpr int packs = 6;
+constexpr int packs = 6, melee_items = 5, knife_packs = 3;
 /// Bombs, knives and medikits in each pack, as the pack shop hands them over.
 constexpr std::array<std::array<int, 3>, packs> stocks_of{
     {{2, 1, 1}, {2, 2, 2}, {4, 4, 3}, {4, 5, 3}, {5, 6, 6}, {10, 10, 10}}};
+constexpr std::array keys{"Earnedcash",     "Equipmentunlocked", "Meleeunlocked",
+                          "Bombsavailable", "Knifesavailable",   "Medikitavailable"};
+/// Game time between touches, which runs far faster than real time here: enough to spread the purchases out.
+constexpr int pause = 1500;
 
-/// Starts a round: no pack owned, no stock, all the cash. Written in one frame, like a purchase.
-void start_round() {
-    settings::set_int(Upgradepage::Earnedcash, starting_cash);
-    settings::set_text(Upgradepage::Equipmentunlocked, "000000");
-    for (const char* stock : {Upgradepage::Bombsavailable, Upgradepage::Knifesavailable, Upgradepage::Medikitavailable})
-        settings::set_int(stock, 0);
-}
+std::filesystem::path playtest() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "playtest"; }
 
-/// In a child process: buys every pack by touches, round after round, until it is killed.
-[[noreturn]] void shop_until_killed(const std::string& folder) {
-    Driver game{{.data_folder = folder}};
-    ShopScene shop{game};
-    shop.open_packs();
-    for (;;) {
-        start_round();
-        game.frame();
-        for (int pack = 1; pack <= packs; ++pack) {
-            game.tap("Equipmentbutton" + std::to_string(pack));
-            game.tap("Equipmentbuy");
-        }
+/// From the main menu to the loadout: all three knife packs, then every equipment pack, then every melee weapon,
+/// each bought once by touches.
+std::string shopping_script() {
+    std::string script = "set Earnedcash " + std::to_string(starting_cash) +
+                         "\nuntil shown Inventory 30\nwait 4\ntap Inventory\nwait 3\ntap Knifeupgrade\nwait 1\n";
+    const auto touch = [&](const std::string& name) { script += fmt::format("tap {}\nwait {}\n", name, pause); };
+    for (int pack = 1; pack <= knife_packs; ++pack) touch("Buyknife" + std::to_string(pack));
+    script += "key back\nwait 1\ntap Armorupgrade\nwait 1.5\ntap Equipmentbtn\nwait 1.5\n";
+    for (int pack = 1; pack <= packs; ++pack) {
+        touch("Equipmentbutton" + std::to_string(pack));
+        touch("Equipmentbuy");
     }
+    script += "tap Meleebtn\nwait 1.5\n";
+    for (int item = 1; item <= melee_items; ++item) touch("Itembuybtn" + std::to_string(item));
+    return script;
 }
 
-struct Saved {
-    int cash, owned_packs;
-    bool consistent;
-};
+/// Runs playtest on the folder with a script; gives its answers.
+std::string run_playtest(const std::string& folder, const std::string& script) {
+    FILE* pipe = popen(
+        fmt::format("printf '{}' | {} --data {} --scene Menu 2>/dev/null", script, playtest().string(), folder).c_str(),
+        "r");
+    std::string output;
+    for (int letter; (letter = fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
+    pclose(pipe);
+    return output;
+}
 
-/// Opens the settings that the killed child left, as the next start of the game would.
-Saved read_back(const std::string& folder) {
-    settings::open(folder);
-    const std::string owned = settings::get_text(Upgradepage::Equipmentunlocked, "000000");
-    int spent = 0, count = 0;
-    std::array<int, 3> stocks{};
-    for (int pack = 0; pack < packs; ++pack) {
-        if (owned[pack] != '1') continue;
-        ++count;
-        spent += static_cast<int>(catalogue::packs[pack].price);
-        for (int kind = 0; kind < 3; ++kind) stocks[kind] += stocks_of[pack][kind];
+pid_t start_shopping(const std::string& folder, const std::string& script) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDOUT_FILENO);
+        dup2(nowhere, STDERR_FILENO);
+        execl(playtest().c_str(), "playtest", "--data", folder.c_str(), "--scene", "Menu", script.c_str(), nullptr);
+        _exit(127);
     }
-    const int cash = settings::get_int(Upgradepage::Earnedcash);
-    const bool consistent =
-        cash + spent == starting_cash && stocks == std::array{settings::get_int(Upgradepage::Bombsavailable),
-                                                              settings::get_int(Upgradepage::Knifesavailable),
-                                                              settings::get_int(Upgradepage::Medikitavailable)};
-    settings::close();
-    return {cash, count, consistent};
+    return child;
 }
 
-TEST(NothingLost, AKillDuringPurchasesLeavesTheCashAndWhatItBoughtTogether) {
-    TemporaryFolder data;
+/// Starts the game again on the same folder and reads back what it kept.
+std::vector<std::string> read_back(const std::string& folder) {
+    std::string script;
+    for (const char* key : keys) script += fmt::format("get {}\\n", key);
+    const std::string output = run_playtest(folder, script);
+    std::vector<std::string> values;
+    const std::regex value(R"re("value":"?([^"}]*)"?\})re");
+    for (auto match = std::sregex_iterator(output.begin(), output.end(), value); match != std::sregex_iterator();
+         ++match)
+        values.push_back((*match)[1]);
+    return values;
+}
+
+/// What the knife popup's packs cost, bought in order, by the knives that they added.
+int knife_spending(int knives) {
+    int bought = 0, spent = 0;
+    for (int pack = 0; pack < knife_packs && bought < knives; ++pack) {
+        bought += pack + 1;
+        spent += static_cast<int>(catalogue::knife_packs[pack]);
+    }
+    return bought == knives ? spent : -1;
+}
+
+TEST(NothingLost, AKillDuringPurchasesInTheMenuLeavesTheCashAndWhatItBoughtTogether) {
+    TemporaryFolder scripts;
+    const std::string script = scripts.path + "/shopping";
+    std::ofstream(script) << shopping_script();
     std::mt19937 dice(2026);
-    std::uniform_int_distribution<int> moment_ms(400, 2500);
-    std::array<bool, packs + 1> seen{};
+    std::uniform_int_distribution<int> moment_ms(150, 1500);
+    int interrupted = 0;
     for (int run = 0; run < 12; ++run) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) shop_until_killed(data.path);
+        TemporaryFolder data;
+        const pid_t child = start_shopping(data.path, script);
+        ASSERT_GT(child, 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(moment_ms(dice)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the shopping child ended by itself";
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the shopping ended by itself";
 
-        const Saved saved = read_back(data.path);
-        EXPECT_TRUE(saved.consistent) << "run " << run << ": cash " << saved.cash << " with " << saved.owned_packs
-                                      << " packs";
-        seen[saved.owned_packs] = true;
+        const std::vector<std::string> saved = read_back(data.path);
+        ASSERT_EQ(saved.size(), keys.size());
+        const std::string& packs_owned = saved[1];
+        const std::string& melee_owned = saved[2];
+        int spent = 0;
+        std::array<int, 3> stocks{};
+        for (int pack = 0; pack < packs; ++pack) {
+            if (packs_owned.at(pack) != '1') continue;
+            spent += static_cast<int>(catalogue::packs[pack].price);
+            for (int kind = 0; kind < 3; ++kind) stocks[kind] += stocks_of[pack][kind];
+        }
+        for (int item = 0; item < melee_items; ++item)
+            if (melee_owned.at(item) == '1') spent += static_cast<int>(catalogue::melee_weapons[item].price);
+        const int popup_knives = std::stoi(saved[4]) - stocks[1];
+        const int popup_spending = knife_spending(popup_knives);
+        EXPECT_GE(popup_spending, 0) << "run " << run << ": " << popup_knives << " knives from the popup";
+        EXPECT_EQ(std::stoi(saved[0]) + spent + popup_spending, starting_cash)
+            << "run " << run << ": packs " << packs_owned << ", melee " << melee_owned;
+        EXPECT_EQ(std::stoi(saved[3]), stocks[0]) << "bombs, run " << run;
+        EXPECT_EQ(std::stoi(saved[5]), stocks[2] + 1) << "medikits, run " << run;  // one to start with
+        const bool none = spent + popup_spending == 0, all = melee_owned == "11111";
+        interrupted += !none && !all;
     }
-    // The kills fell in the middle of rounds, not only between them.
-    EXPECT_GE(std::count(seen.begin() + 1, seen.end() - 1, true), 2);
+    // Most kills fell in the middle of the shopping, not before or after it.
+    EXPECT_GE(interrupted, 6);
 }
 
 }  // namespace

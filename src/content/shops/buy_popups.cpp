@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/shops/catalogue.h"
 #include "content/ui/widgets.h"
 #include "platform/render/camera.h"
 #include "shops/buyclick.h"
@@ -12,16 +13,15 @@ struct Offer {
     const char *set, *button_prefix, *close_name;
     const char *art, *title, *blurb;
     const char *one, *many;
-    Buyclick::Prices prices;
 };
 
 // clang-format off
 constexpr Offer knives{"Knifesset", "Buyknife", "Knifeclose", "knife", "THROWING KNIVES",
-                       "A silent kill at close range.", "KNIFE", "KNIVES", {250, 450, 600}};
+                       "A silent kill at close range.", "KNIFE", "KNIVES"};
 constexpr Offer bombs{"Bombset", "Buybomb", "Bombclose", "bomb", "BOMBS",
-                      "Reaches enemies behind their cover.", "BOMB", "BOMBS", {400, 720, 960}};
+                      "Reaches enemies behind their cover.", "BOMB", "BOMBS"};
 constexpr Offer medikits{"Medikitpopup", "Buymedikit", "Medikitclose", "medikit", "MEDIKITS",
-                         "Restores all your health.", "MEDIKIT", "MEDIKITS", {300, 540, 720}};
+                         "Restores all your health.", "MEDIKIT", "MEDIKITS"};
 // clang-format on
 
 constexpr float in_front = -0.1f;
@@ -97,8 +97,8 @@ Buyclick& add_buy_popups(Object& parent, Camera& camera, float z) {
     wire(add_popup(root, medikits),
          std::tie(shop.Medikit, shop.Medikitbg, shop.Medkit1, shop.Medkit2, shop.Medikit3, shop.Buymed1, shop.Buymed2,
                   shop.Buymed3, shop.Buymedtext, shop.MAvailableamount, shop.Mediclose));
-    shop.Knifecosts = knives.prices;
-    shop.Bombcosts = bombs.prices;
-    shop.Medikitcosts = medikits.prices;
+    shop.Knifecosts = catalogue::knife_packs;
+    shop.Bombcosts = catalogue::bomb_packs;
+    shop.Medikitcosts = catalogue::medikit_packs;
     return shop;
 }

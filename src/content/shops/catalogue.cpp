@@ -2,6 +2,11 @@
 
 namespace catalogue {
 
+// The bigger packs cost less for each item.
+const std::array<float, 3> knife_packs{250, 450, 600};
+const std::array<float, 3> bomb_packs{400, 720, 960};
+const std::array<float, 3> medikit_packs{300, 540, 720};
+
 // Each armor costs more per point than the one before, so that a step up is a choice; all last one mission.
 const std::array<Ware, 6> armors{{
     {"PADDED VEST", "shop_armor1", 150, {"ARMOR 10", "Takes the first hit for you", "For the next mission"}},

@@ -12,6 +12,9 @@ struct Ware {
     std::array<const char*, 3> details;
 };
 
+/// The prices of the buy popups' packs of one, two and three.
+extern const std::array<float, 3> knife_packs, bomb_packs, medikit_packs;
+
 /// Armor n gives 10 x n armor points for one mission.
 extern const std::array<Ware, 6> armors;
 /// Pack n hands over what the pack shop's grants say; its lines say the same.

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "flow/game_layers.h"
 #include "flow/gameconfigs.h"
 #include "levelmap/energuypage.h"
 #include "menu/match3likepopups.h"
@@ -57,7 +58,7 @@ void Levelselection::on_start() {
                                             Upgradebbtn2, Snipergun, Assaultgun, Rewardtext->object(), Playbtn, Textbg})
         tween::fade(part, {.alpha = 0, .time = 0.01f});
     Hidelevelpage();
-    layerMasknew = ~mask_of(14);
+    layerMasknew = ~mask_of(layer::markers);
     Levelsel1 = Levelselected->child("Levelselected1");
     Levelsel2 = Levelselected->child("Levelselected2");
     for (const auto& ring : {Levelsel1, Levelsel2}) tween::fade(ring, {.alpha = 0, .time = 0, .ease = Ease::linear});

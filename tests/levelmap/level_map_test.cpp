@@ -209,6 +209,21 @@ TEST_F(LevelMap, TheHelicoptersStartEachCrossingAtTheirOwnHeights) {
     }
 }
 
+TEST_F(LevelMap, TouchesLeadFromTheMapIntoTheMissionForOneLife) {
+    settings::set_int("UnlockedL", 2);
+    game.tap("Contract");
+    game.wait(3);
+    game.tap("Level2");
+    game.wait(0.6f);
+    EXPECT_EQ(map().Findtext->text, "Check the decks and the cabin roof. From a sniper's perch.");
+    game.tap("Play");
+    game.wait(3);
+    game.tap("Startmission");
+    game.until_scene("LEVEL1", 20);
+    EXPECT_EQ(Levelselection::Selectedlevel, 2);
+    EXPECT_EQ(settings::get_int("GameLifes"), 9);
+}
+
 TEST_F(LevelMap, TheEnergyPopupOverTheMapTakesItsTouchesAndItsBackKey) {
     show_map();
     map().cancel(&Levelselection::Shownowpopup);

@@ -3,7 +3,6 @@
 #include "flow/loading.h"
 #include "levelmap/levelselection.h"
 #include "platform/device/settings.h"
-#include "platform/render/camera.h"
 #include "platform/render/text.h"
 #include "platform/scene/scenes.h"
 #include "platform/tween/tween.h"
@@ -24,7 +23,6 @@ void Upgradepage::on_start() {
     tween::fade(Bg, {.alpha = 0, .time = 0.01f});
     Selectedsnipergun = 7;
     Selectedassaultgun = 1;
-    layerMasknew = Cam->mask & ~mask_of(14);
     after(2.5f, &Upgradepage::Checkvaluesnow);
 }
 

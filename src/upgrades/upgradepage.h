@@ -4,7 +4,6 @@
 
 #include "platform/list.h"
 #include "platform/scene/behaviour.h"
-#include "platform/scene/layers.h"
 #include "upgrades/gun_prices.h"
 
 class Gunupgradesetup;
@@ -66,8 +65,6 @@ public:
     int Snipercount = 0, Assaultcount = 0;  ///< the shown slot of each family
     int Cashavailable = 0;
     float clickedposy = 0;  ///< where the highlight of the side buttons stops
-    LayerMask layerMasknew = all_layers;
-    Ray ray{};
 
     Ref<Camera> Cam;
     Ref<Text> Totalcash, Levelnumtext, Gunnameobj, Buytext;

@@ -9,7 +9,6 @@
 #include "platform/device/settings.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
-#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/text.h"
 #include "platform/tween/tween.h"
@@ -23,8 +22,6 @@
 #include "upgrades/upgradepage.h"
 
 namespace {
-
-constexpr float touch_reach = 1000;
 
 // Where the highlight of the side buttons stops, by section.
 constexpr float sniper_row_y = 2.25f;
@@ -55,16 +52,15 @@ bool punches_on_release(const Object& touched) {
 
 void Upgradepage::on_frame() {
     if (input::back_pressed()) go_back();
-    if (input::pointer_pressed()) ray = Cam->screen_ray(input::pointer());
     if (!input::pointer_released()) return;
     // A popup over the page takes its touches.
     if (Buyclick::Mee && Buyclick::Mee->is_open()) return;
     if (Energuypage::Mee && Energuypage::Mee->Isenergyshowing) return;
-    ray = Cam->screen_ray(input::pointer());
-    // What the cameras above the page show takes the touch first.
-    if (const Ref<Object> touched = released_touch(*Cam, Cam->mask)) Clickcontrol(Vec3(input::pointer(), 0), *touched);
-    if (auto punched = physics::cast(ray, touch_reach, layerMasknew); punched && punches_on_release(*punched->object))
-        Buttonanim(punched->object);
+    // So does whatever the cameras above the page show there.
+    const Ref<Object> touched = released_touch(*Cam, Cam->mask);
+    if (!touched) return;
+    Clickcontrol(Vec3(input::pointer(), 0), *touched);
+    if (punches_on_release(*touched)) Buttonanim(touched);
 }
 
 void Upgradepage::highlight(Ref<Object> at) { Setclick(at->position()); }

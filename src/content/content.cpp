@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/missions/mission_scene.h"
+#include "content/prototype/prototype_scene.h"
 #include "content/results/result_scene.h"
 #include "content/scenes/menu_scene.h"
 #include "content/scenes/start_up.h"
@@ -16,4 +17,5 @@ void register_content() {
     scenes::add("Helplevel2", build_second_tutorial);
     scenes::add("Menu", build_menu_scene);
     scenes::add("Levelcomplete", build_result_scene);
+    scenes::add("Prototype", build_prototype_scene);
 }

@@ -20,7 +20,7 @@ namespace {
 using namespace tutorial;
 
 constexpr int soldiers = 3;
-constexpr float caption_y = 2.35f;
+constexpr float caption_y = 3.1f;
 /// The swipe marker's path is set in design units that also scale its height; its picture sits this far above it.
 constexpr float marker_lift = 1.2f;
 constexpr float swipe_z = hud_z::shown - 0.4f;

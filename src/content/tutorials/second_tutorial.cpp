@@ -21,7 +21,7 @@ namespace {
 using namespace tutorial;
 
 constexpr int soldiers = 4;
-constexpr float caption_y = 2.35f;
+constexpr float caption_y = 3.1f;
 
 // The knife's soldier stands within a throw of the start and the take-down's beyond it, so that the knife can't be
 // spent on him; he stands within reach of the cover's crouching spot.
@@ -77,7 +77,7 @@ void add_lessons(UIcontrol& hud, Object& cover) {
     help.Rewardtext = caption("Rewardtext", "SILENT KILL!  NOW FINISH THE LAST TWO WITH YOUR GUNS", 11.4f, 0.7f);
     help.Bgs.push_back(help.Bgs.back());
 
-    help.Arrow0 = add_pointer(*hud.Medikitset, "Arrow0", {1.15f, 0, -0.05f}, -90);
+    help.Arrow0 = add_pointer(*hud.Medikitset, "Arrow0", {0, -1.2f, -0.05f}, 180);
     help.Arrow1 = add_pointer(*help.Knife, "Arrow1", {0, 0.95f, -0.05f}, 0);
     // These follow their targets, so they lie at the HUD's root; a step puts each at a fixed offset from its target.
     Object& root = hud.object();

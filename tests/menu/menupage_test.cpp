@@ -9,12 +9,14 @@
 #include "menu/exitpage.h"
 #include "menu/match3likepopups.h"
 #include "menu/menusounds.h"
+#include "menu/record_card.h"
 #include "platform/audio/sound_source.h"
 #include "platform/device/device.h"
 #include "platform/device/settings.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
+#include "platform/render/text.h"
 #include "platform/scene/scenes.h"
 #include "platform/tween/path.h"
 #include "player/player.h"
@@ -167,6 +169,15 @@ TEST_F(MainMenu, TheNotificationSwitchTurnsOverAndIsStored) {
         EXPECT_EQ(game.object("Notification_On").active(), on);
         EXPECT_FALSE(page().Ishelpclicked);
     }
+}
+
+TEST_F(MainMenu, TheRecordCardFollowsWhatTheArmourySpends) {
+    EXPECT_EQ(game.object("Killingspree").get<RecordCard>()->Cash->text, "$100");
+    settings::set_int(Upgradepage::Earnedcash, 40);
+    settings::set_int(Upgradepage::Levelsunlocked, 102);
+    game.wait(0.6f);
+    EXPECT_EQ(game.object("Killingspree").get<RecordCard>()->Cash->text, "$40");
+    EXPECT_EQ(game.object("Killingspree").get<RecordCard>()->Level->text, "101");
 }
 
 TEST_F(MainMenu, ThePopupInFrontTakesTheTouch) {

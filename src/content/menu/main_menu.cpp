@@ -1,12 +1,9 @@
-#include <fmt/format.h>
-
 #include "content/menu/menu_parts.h"
 #include "flow/game_layers.h"
 #include "menu/menupage.h"
-#include "platform/device/settings.h"
+#include "menu/record_card.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
-#include "upgrades/upgradepage.h"
 
 namespace menu {
 namespace {
@@ -76,21 +73,16 @@ Object& menu_button(Object& group, std::string name, Vec3 at, std::string text, 
 void add_record(Menupage& page, Object& group, Vec3 at) {
     Object& card = ui::panel(group, "Killingspree", at, {5.4f, 1.15f}, ui::panels::glass).object();
     page.Killingspree = card;
-    const int level = std::clamp(settings::get_int(Upgradepage::Levelsunlocked, 1), 1, 101);
-    const struct {
-        float x;
-        std::string figure, legend;
-    } entries[] = {
-        {-1.8f, fmt::format("{}", level), "NEXT LEVEL"},
-        {0, fmt::format("${}", settings::get_int(Upgradepage::Earnedcash)), "CASH"},
-        {1.8f, fmt::format("{}", settings::get_int(Upgradepage::Totalkills)), "KILLS"},
-    };
-    for (const auto& entry : entries) {
-        ui::label(card, "Figure", {entry.x, 0.14f, in_front}, entry.figure,
-                  {.font = Font::title, .size = 0.5f, .color = palette::amber, .max_width = 1.6f});
-        ui::label(card, "Legend", {entry.x, -0.3f, in_front}, entry.legend,
+    auto& record = card.add<RecordCard>();
+    const auto entry = [&](float x, const char* legend) -> Ref<Text> {
+        ui::label(card, "Legend", {x, -0.3f, in_front}, legend,
                   {.font = Font::bold, .size = 0.2f, .color = palette::muted});
-    }
+        return ui::label(card, "Figure", {x, 0.14f, in_front}, "",
+                         {.font = Font::title, .size = 0.5f, .color = palette::amber, .max_width = 1.6f});
+    };
+    record.Level = entry(-1.8f, "NEXT LEVEL");
+    record.Cash = entry(0, "CASH");
+    record.Kills = entry(1.8f, "KILLS");
 }
 
 }  // namespace

@@ -91,8 +91,7 @@ void add_lessons(UIcontrol& hud) {
     help.Bgs.push_back(place.background);
 
     Captions captions{help, controls};
-    help.Killenemies =
-        captions.add("Killenemies", "KILL THE OTHER TWO  ·  TAP SWAP FOR THE ASSAULT RIFLE", 11.4f, 0.7f);
+    help.Killenemies = captions.add("Killenemies", "KILL THE REST  ·  TAP SWAP FOR THE ASSAULT RIFLE", 10.6f, 0.7f);
     help.Slidetext = captions.add("Slidetext", "SWIPE THE SCREEN TO LOOK AROUND", 8, 0.5f);
     help.Docktext = captions.add("Docktext", "TAP THE STAND BUTTON TO RISE AND AIM", 8.6f, 0.5f);
     help.Zoomtext = captions.add("Zoomtext", "TAP THE SCOPE TO ZOOM IN", 7, 0.5f);

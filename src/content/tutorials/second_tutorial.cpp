@@ -74,7 +74,7 @@ void add_lessons(UIcontrol& hud, Object& cover) {
     help.Movetext = caption("Movetext", "TAP THE MARKER TO RUN TO THAT COVER", 8.6f, 0.7f);
     help.Meleetext = caption("Meleetext", "SNEAK UP: TAP THE DIAL WHEN THE NEEDLE IS IN THE ZONE", 11.4f, 0.7f);
     // The fifth panel belongs to no step: the controller never stages it.
-    help.Rewardtext = caption("Rewardtext", "SILENT KILL!  NOW FINISH THE LAST TWO WITH YOUR GUNS", 11.4f, 0.7f);
+    help.Rewardtext = caption("Rewardtext", "SILENT KILL!  NOW FINISH THE REST WITH YOUR GUNS", 11.4f, 0.7f);
     help.Bgs.push_back(help.Bgs.back());
 
     help.Arrow0 = add_pointer(*hud.Medikitset, "Arrow0", {0, -1.2f, -0.05f}, 180);

@@ -76,7 +76,8 @@ void Gunupgradesetup::show_magazine() {
     const bool for_sale = k < Gunammocost.count();
     Ammovalue = k == 0 ? whole(Initialmagazines) : Gunammovalues[k - 1];
     set_text(AssignMagazinetext, k == 0 ? Initialmagazines : number_text(Ammovalue));
-    if (for_sale) set_text(AssignReloadtimetext, number_text(Reloadtime[k]) + " sec");
+    // The labels serve every gun of the page, so a spent magazine shows its own last reload time, not another's.
+    set_text(AssignReloadtimetext, number_text(Reloadtime[for_sale ? k : Reloadtime.count() - 1]) + " sec");
     show_cell(Ammoscosttext, for_sale ? number_text(Gunammocost[k]) : top_level_text, for_sale);
 }
 

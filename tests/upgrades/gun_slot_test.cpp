@@ -103,6 +103,9 @@ TEST_F(GunSlot, EveryLevelBoughtChangesTheGunUntilTheCellIsSpent) {
     }
     EXPECT_EQ(slot->Ammoscosttext->text, "EQUIP");
     EXPECT_EQ(slot->AssignMagazinetext->text, "8");
+    slot->AssignReloadtimetext->text = "3 sec";  // as another gun's refresh leaves the shared label
+    slot->Checkvalues();
+    EXPECT_EQ(slot->AssignReloadtimetext->text, "1.8 sec");
     EXPECT_FALSE(for_sale(slot->Ammoscosttext));
     slot->Purchasemagazines();
     EXPECT_EQ(cash(), 10000 - 600);

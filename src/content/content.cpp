@@ -4,6 +4,7 @@
 #include "content/prototype/prototype_scene.h"
 #include "content/results/result_scene.h"
 #include "content/scenes/menu_scene.h"
+#include "content/scenes/picker_scene.h"
 #include "content/scenes/start_up.h"
 #include "content/tutorials/tutorials.h"
 #include "platform/scene/scenes.h"
@@ -18,4 +19,6 @@ void register_content() {
     scenes::add("Menu", build_menu_scene);
     scenes::add("Levelcomplete", build_result_scene);
     scenes::add("Prototype", build_prototype_scene);
+    scenes::add("Picker", build_picker_scene);
+    scenes::add("Movie", build_movie_scene);
 }

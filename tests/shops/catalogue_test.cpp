@@ -3,6 +3,7 @@
 #include "content/guns/melee_weapons.h"
 #include "content/shops/catalogue.h"
 #include "support/support.h"
+#include "upgrades/gun_prices.h"
 
 namespace {
 
@@ -31,6 +32,28 @@ TEST(Catalogue, EachStepUpCostsMoreAndGivesEnoughMoreToBeWorthIt) {
     }
     for (std::size_t pack = 1; pack < catalogue::packs.size(); ++pack)
         EXPECT_GT(catalogue::packs[pack].price, catalogue::packs[pack - 1].price) << pack;
+}
+
+TEST(Catalogue, APackCostsMoreThanItsGunAloneAndLessThanWhatItHoldsBoughtApart) {
+    struct Contents {
+        float gun;
+        int bombs, knives, medikits;
+    };
+    using namespace gun_prices;
+    // What the pack shop hands over for each pack; its armor is the one of the same number.
+    const std::array<Contents, 6> contents{{{sniper_rifles[1], 2, 1, 1},
+                                            {assault_guns[2], 2, 2, 2},
+                                            {sniper_rifles[2], 4, 4, 3},
+                                            {assault_guns[3], 4, 5, 3},
+                                            {sniper_rifles[3], 5, 6, 6},
+                                            {assault_guns[4], 10, 10, 10}}};
+    for (std::size_t pack = 0; pack < contents.size(); ++pack) {
+        const Contents& held = contents[pack];
+        const float apart = held.gun + held.bombs * catalogue::bomb_packs[0] + held.knives * catalogue::knife_packs[0] +
+                            held.medikits * catalogue::medikit_packs[0] + catalogue::armors[pack].price;
+        EXPECT_GT(catalogue::packs[pack].price, held.gun) << pack;
+        EXPECT_LT(catalogue::packs[pack].price, apart) << pack;
+    }
 }
 
 }  // namespace

@@ -17,31 +17,31 @@ const std::array<Ware, 6> armors{{
     {"HEAVY PLATES", "shop_armor6", 1650, {"ARMOR 60", "Walk through the crossfire", "For the next mission"}},
 }};
 
-// A pack costs well under its gun and stocks bought apart, and the gun is kept for good.
+// A pack costs more than its gun alone, and less than its gun, stocks and armor bought apart.
 const std::array<Ware, 6> packs{{
     {"SCOUT PACK",
      "shop_pack1",
-     4500,
+     9800,
      {"2 bombs, 1 knife, 1 medikit", "Padded vest for the next mission", "Unlocks the second rifle"}},
     {"RAIDER PACK",
      "shop_pack2",
-     9000,
+     17500,
      {"2 bombs, 2 knives, 2 medikits", "Kevlar vest for the next mission", "Unlocks the third assault gun"}},
     {"MARKSMAN PACK",
      "shop_pack3",
-     16000,
+     27000,
      {"4 bombs, 4 knives, 3 medikits", "Plate carrier for the next mission", "Unlocks the third rifle"}},
     {"BREACHER PACK",
      "shop_pack4",
-     26000,
+     29000,
      {"4 bombs, 5 knives, 3 medikits", "Tactical armor for the next mission", "Unlocks the fourth assault gun"}},
     {"HUNTER PACK",
      "shop_pack5",
-     40000,
+     48000,
      {"5 bombs, 6 knives, 6 medikits", "Assault armor for the next mission", "Unlocks the fourth rifle"}},
     {"COMMANDO PACK",
      "shop_pack6",
-     60000,
+     54000,
      {"10 bombs, 10 knives, 10 medikits", "Heavy plates for the next mission", "Unlocks the fifth assault gun"}},
 }};
 

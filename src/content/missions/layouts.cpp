@@ -6,6 +6,7 @@
 
 extern const Layout container_lanes;
 extern const Layout slipway;
+extern const Layout market_street;
 extern const Layout quayside;
 extern const Layout hostage_dock;
 extern const Layout tank_farm;
@@ -13,7 +14,7 @@ extern const Layout server_yard;
 
 std::span<const Layout> all_layouts() {
     static const Layout by_number[] = {
-        container_lanes, slipway, quayside, hostage_dock, tank_farm, server_yard,
+        container_lanes, slipway, market_street, quayside, hostage_dock, tank_farm, server_yard,
     };
     return by_number;
 }

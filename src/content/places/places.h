@@ -3,6 +3,7 @@
 #include "content/places/place.h"
 
 const Place& shipyard_place();
+const Place& desert_place();
 
 /// The place of a theme, from 1 up. Throws if that theme has none.
 const Place& place_of_theme(int theme);

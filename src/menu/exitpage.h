@@ -29,10 +29,17 @@ private:
     void on_create() override;
 };
 
-/// The links of the exit picture. Nothing in the game fills them.
-class ExitPageImage {
+/// The exit picture with its links, on the object that draws it. Nothing in the game fills the links.
+class ExitPageImage : public Behaviour {
 public:
+    static inline Ref<ExitPageImage> obj;
     static inline std::string linkToTryMe, linkToTryMeImageLink, Linktonavigate;
+
+    /// Fetches the picture at linkToTryMeImageLink and shows it; a failed or damaged one leaves the image as it is.
+    Routine LoadImage();
+
+private:
+    void on_create() override { obj = this; }
 };
 
 /// A button of the exit and invite panels: a touch punches it and, a moment later, acts by its object's name.

@@ -47,6 +47,7 @@ void add_exit_page() {
     picture.layer = layer::main_menu;
     Sprite& shown = ui::image(picture, "ExitImg", {0, 0, in_front}, {2, 0.9f}, {});
     shown.color.a = 0;  // nothing to show until a picture is given
+    shown.object().add<ExitPageImage>();
     page.ExitImg = picture;
 }
 

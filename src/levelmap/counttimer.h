@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levelmap/lives_event.h"
+#include "platform/event.h"
 #include "platform/scene/behaviour.h"
 
 /// The lives store: at most ten lives, one spent on each mission start, and one regained for every 900 seconds of
@@ -20,9 +20,9 @@ public:
     /// The count in memory, always the same as the stored one once loaded.
     static inline int NoOfLives = 0;
     /// Raised by the refill tick with the whole seconds left until the next life.
-    static inline LivesEvent UpdateTimerTextsEvent;
+    static inline Event<int> UpdateTimerTextsEvent;
     /// Raised by AddLives with the new count.
-    static inline LivesEvent UpdateLivesTextEvent;
+    static inline Event<int> UpdateLivesTextEvent;
 
     /// The start of the running refill interval, in wall-clock seconds; the next life is due 900 s later.
     double CounterTime = 0;

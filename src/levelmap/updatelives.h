@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levelmap/lives_event.h"
+#include "platform/event.h"
 #include "platform/list.h"
 #include "platform/scene/behaviour.h"
 
@@ -34,5 +34,5 @@ private:
     List<Ref<Text>>& timer_labels() { return isGUIText ? setGUITexts : setTextMeshes; }
     List<Ref<Text>>& lives_labels() { return isGUIText ? SetGUILivesTexts : SetLivesTextMeshes; }
 
-    LivesEvent::Token timer_token_ = 0, lives_token_ = 0;
+    Event<int>::Token timer_token_ = 0, lives_token_ = 0;
 };

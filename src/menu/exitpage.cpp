@@ -2,6 +2,7 @@
 
 #include "platform/device/device.h"
 #include "platform/log.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/tween/tween.h"
@@ -92,9 +93,31 @@ void onMouseDownFun::AfterClick() {
         ExitPage::Obj->hideNewExitQd();
     } else if (name == "InviteClose") {
         ExitPage::Obj->HideInviteOnly();
+    } else if (name == "LC_Next") {
+        scenes::load_in_background("Menu");  // the level map lives in the menu scene
     } else if (name == "VideoBtn") {
         logs::debug("video btn");
     } else if (name == "CancelBT") {
         if (auto update = scenes::find("UpdatePopup")) update->set_active(false);
     }
+}
+
+Routine onMouseDownFun::enabledVideobtn() {
+    co_await seconds(20);
+    if (!VideoBTn) co_return;
+    if (auto box = VideoBTn->get<BoxCollider>()) box->set_enabled(true);
+    tween::fade(VideoBTn, {.alpha = 1, .time = 1});
+}
+
+void ClosePopup::HidePopup() {
+    ExitPage::Obj->HideInviteOnly();
+    hide(ScrollCamera);
+    if (IsRequestPopup) Popup->remove();
+    tween::move(Popup, {.y = 30, .time = 0.5f, .on_complete = [self = Ref<ClosePopup>(this)] {
+                            if (self) self->DestroyThis();
+                        }});
+}
+
+void ClosePopup::DestroyThis() {
+    if (IsRequestPopup && Popup) Popup->remove();
 }

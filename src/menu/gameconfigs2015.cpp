@@ -87,3 +87,10 @@ const MessageTable& GameConfigs2015::messages() const {
     };
     return table;
 }
+
+std::string GameConfigs2015::getPngUrl(const std::string& str) {
+    const auto slash = str.find('/');
+    const std::string second =
+        slash == std::string::npos ? "" : str.substr(slash + 1, str.find('/', slash + 1) - slash - 1);
+    return MoreGamesPngLocation + second + ".jpg";
+}

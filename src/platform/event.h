@@ -5,10 +5,11 @@
 #include <utility>
 #include <vector>
 
-/// A list of handlers of one int, called in the order they were added, at once, from inside `raise`.
-class LivesEvent {
+/// A list of handlers, called in the order they were added, at once, from inside `raise`.
+template <class... Args>
+class Event {
 public:
-    using Handler = std::function<void(int)>;
+    using Handler = std::function<void(Args...)>;
     /// Names one handler, so that it can be removed again.
     using Token = std::uint64_t;
 
@@ -20,9 +21,9 @@ public:
         std::erase_if(handlers_, [&](const auto& entry) { return entry.first == token; });
     }
     /// A handler may add or remove handlers; the ones that were there when this began are called.
-    void raise(int value) const {
+    void raise(Args... args) const {
         const auto called = handlers_;
-        for (const auto& [token, handler] : called) handler(value);
+        for (const auto& [token, handler] : called) handler(args...);
     }
     bool empty() const { return handlers_.empty(); }
 

@@ -51,9 +51,10 @@ Prop house(Vec3 size, Color walls) {
             mesh.box({0, size.y + parapet / 2, -0.12f}, {width, parapet, 0.25f}, paint);
             mesh.box({0, size.y + parapet, -0.12f}, {width + 0.1f, 0.08f, 0.35f}, paint.shaded(0.88f));
             mesh.box({0, 0.25f, 0.02f}, {width, 0.5f, 0.05f}, paint.shaded(0.8f));
-            // The ends of the roof beams.
-            for (float x = 0.6f - width / 2; x < width / 2 - 0.4f; x += 1.1f)
-                mesh.box({x, size.y - 0.35f, 0.18f}, {0.16f, 0.16f, 0.36f}, timber);
+            // The ends of the roof beams, on the two long sides.
+            if (width >= size.x - 0.01f)
+                for (float x = 0.7f - width / 2; x < width / 2 - 0.4f; x += 1.4f)
+                    mesh.box({x, size.y - 0.35f, 0.18f}, {0.16f, 0.16f, 0.36f}, timber);
             const int columns = std::max(1, static_cast<int>(width / 2.8f));
             for (int level = 0; level < storeys; ++level)
                 for (int i = 0; i < columns; ++i) {

@@ -45,7 +45,7 @@ void dress_market_street(Site& site) {
 
     // Behind the start, across the street.
     site.put(terrace({2, 1, 2}, 8), {-3, -14});
-    site.put(lamp_post, {{7, 4, -90}, {-7.5f, 31, 90}});
+    site.put(lamp_post, {{-7.5f, 4, 90}, {-7.5f, 31, 90}});
     site.walkable({-17, 0});
     site.walkable({17, 66});
 }

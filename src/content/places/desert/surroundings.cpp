@@ -87,7 +87,7 @@ void town(Scenery& scenery) {
         for (float z = -town_reach; z <= town_reach; z += block) {
             const Vec2 at{x + chance.real(-1.5f, 1.5f), z + chance.real(-1.5f, 1.5f)};
             if (keeps_clear(at)) continue;
-            const bool near = std::max(std::abs(at.x), std::abs(at.y)) < 75;
+            const bool near = std::max(std::abs(at.x), std::abs(at.y)) < 58;
             const int storeys = chance.integer(1, near ? 4 : 5);
             const Vec3 size{chance.real(9, 13), storeys * 3.2f, chance.real(9, 13)};
             const Color color = scenery.any_of(colors);
@@ -96,7 +96,7 @@ void town(Scenery& scenery) {
                 scenery.put(house(size, color), {at.x, 0, at.y}, heading);
             else
                 scenery.put(far_house(size, color), {at.x, 0, at.y}, heading);
-            if (chance.chance(0.3f)) scenery.put(palm, {at.x + 7, 0, at.y + 7});
+            if (near && chance.chance(0.4f)) scenery.put(palm, {at.x + 7, 0, at.y + 7});
         }
     // A water tower and a mast stand out over the roofs.
     scenery.put(
@@ -116,7 +116,7 @@ void skyline(Scenery& scenery) {
     const auto at = [](float bearing, float distance, float height = 0) {
         return rotation_of({0, bearing, 0}) * Vec3{0, height, distance};
     };
-    for (float bearing = 0; bearing < 360; bearing += 5) {
+    for (float bearing = 0; bearing < 360; bearing += 7) {
         const Vec3 size{chance.real(12, 22), chance.real(4, 13), chance.real(12, 22)};
         scenery.put(far_house(size, blend(plaster, ochre, chance.real())), at(bearing, chance.real(150, 190)), bearing);
     }

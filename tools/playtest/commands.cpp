@@ -10,6 +10,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/texts.h"
 #include "playtest/autoplayer/autoplayer.h"
+#include "playtest/autoplayer/menu_player.h"
 #include "playtest/autoplayer/tutorial_player.h"
 #include "playtest/monkey.h"
 #include "results/checklevelstatus.h"
@@ -193,6 +194,7 @@ const std::map<std::string, void (*)(Driver&, Words&, Json&)> commands = {
     {"listen", listen},
     {"shot", [](Driver& game, Words& words, Json&) { game.shot(words.name()); }},
     {"draw", draw},
+    {"enter", [](Driver& game, Words& words, Json&) { enter_level(game, words.last(words.whole())); }},
     {"play", play},
     {"monkey", [](Driver& game, Words& words, Json&) { monkey(game, words.last(words.duration())); }},
 };

@@ -1,0 +1,100 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "levelmap/counttimer.h"
+#include "platform/device/settings.h"
+#include "platform/scene/scenes.h"
+#include "playtest/autoplayer/autoplayer.h"
+#include "playtest/autoplayer/menu_player.h"
+#include "playtest/driver.h"
+#include "results/checklevelstatus.h"
+#include "support/temporary_folder.h"
+#include "upgrades/upgradepage.h"
+
+namespace {
+
+/// What a player keeps between two launches.
+const std::vector<std::string> kept_keys{Upgradepage::Earnedcash,          Upgradepage::Levelsunlocked,
+                                         Upgradepage::Assaultgunsunlocked, Upgradepage::Snippergunsunlocked,
+                                         Upgradepage::Knifesavailable,     Upgradepage::Bombsavailable,
+                                         Upgradepage::Medikitavailable,    CountTimer::GameLifes};
+
+std::string stored_value(const std::string& key) {
+    const settings::Value* value = settings::find(key);
+    if (const auto* whole = std::get_if<int>(value)) return std::to_string(*whole);
+    if (const auto* text = std::get_if<std::string>(value)) return *text;
+    return "unset";
+}
+
+/// Runs the playtest program on a script, and gives its answers, one a line.
+std::vector<nlohmann::json> playtest(const std::string& script, const std::string& options) {
+    const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    FILE* pipe = popen(
+        fmt::format("cd '{}' && printf '{}' | ./playtest {} 2>/dev/null", programs.string(), script, options).c_str(),
+        "r");
+    std::string output;
+    for (int letter; (letter = fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
+    pclose(pipe);
+    std::vector<nlohmann::json> answers;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) answers.push_back(nlohmann::json::parse(line));
+    return answers;
+}
+
+/// Leaves the result scene for the menu by its buttons, whatever the outcome.
+void back_to_menu(Driver& game) {
+    if (Checklevelstatus::Showgroup == "Levelcomplete") {
+        game.until_touchable("Levelcontinue", 10);
+        game.tap("Levelcontinue");
+        game.until_touchable("Continue", 10);
+        game.tap("Continue");
+    } else {
+        game.until_touchable("Quit", 10);
+        game.tap("Quit");
+    }
+    game.until_scene("Menu", 20);
+}
+
+TEST(Loop, TwoMissionsWithAPurchaseBetweenThemAndEverythingKeptOverARestart) {
+    TemporaryFolder data;
+    std::map<std::string, std::string> kept;
+    {
+        Options options;
+        options.data_folder = data.path;
+        Driver game(options);
+        settings::set_text("Isnotshown", "true");  // the tutorials have been played
+        game.until_scene("Menu");
+
+        enter_level(game, 1);
+        ASSERT_EQ(play_mission(game), "Levelcomplete");
+        back_to_menu(game);
+        const int reward = settings::get_int(Upgradepage::Earnedcash);
+        EXPECT_EQ(settings::get_int(Upgradepage::Levelsunlocked), 2);
+
+        // The second level's loadout guides the player to buy the second assault gun with the reward.
+        enter_level(game, 2);
+        EXPECT_EQ(settings::get_text(Upgradepage::Assaultgunsunlocked), "110000");
+        EXPECT_LT(settings::get_int(Upgradepage::Earnedcash), reward);
+        const std::string outcome = play_mission(game);
+        EXPECT_THAT(outcome, testing::AnyOf("Levelcomplete", "Levelfail"));
+        back_to_menu(game);
+        for (const auto& key : kept_keys) kept[key] = stored_value(key);
+    }
+
+    // A new launch on the same data folder.
+    std::string script = "until scene Menu\\n";
+    for (const auto& key : kept_keys) script += "get " + key + "\\n";
+    const auto answers = playtest(script, "--data " + data.path);
+    ASSERT_EQ(answers.size(), kept_keys.size() + 1);
+    for (std::size_t index = 0; index < kept_keys.size(); ++index) {
+        const auto& value = answers[index + 1]["value"];
+        EXPECT_EQ(value.is_string() ? value.get<std::string>() : value.dump(), kept[kept_keys[index]])
+            << kept_keys[index];
+    }
+}
+
+}  // namespace

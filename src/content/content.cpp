@@ -15,6 +15,7 @@ void register_content() {
     scenes::add("Loading", build_loading_scene);
     scenes::add("LEVEL1", [] { build_mission_scene(1); });
     scenes::add("LEVEL2", [] { build_mission_scene(2); });
+    scenes::add("LEVEL3", [] { build_mission_scene(3); });
     scenes::add("Helplevel1", build_first_tutorial);
     scenes::add("Helplevel2", build_second_tutorial);
     scenes::add("Menu", build_menu_scene);

@@ -8,13 +8,14 @@ extern const Layout container_lanes;
 extern const Layout slipway;
 extern const Layout market_street;
 extern const Layout quayside;
+extern const Layout landing_zone;
 extern const Layout hostage_dock;
 extern const Layout tank_farm;
 extern const Layout server_yard;
 
 std::span<const Layout> all_layouts() {
     static const Layout by_number[] = {
-        container_lanes, slipway, market_street, quayside, hostage_dock, tank_farm, server_yard,
+        container_lanes, slipway, market_street, quayside, landing_zone, hostage_dock, tank_farm, server_yard,
     };
     return by_number;
 }

@@ -4,9 +4,11 @@
 #include "gallery/gun_rack.h"
 #include "platform/scene/scenes.h"
 #include "playtest/site_scenes.h"
+#include "playtest/social_scene.h"
 
 void register_tool_scenes() {
     register_site_scenes();
     scenes::add("Gallery", build_gallery);
     scenes::add("Armoury", build_armoury);
+    scenes::add("Social", build_social_scene);
 }

@@ -29,7 +29,7 @@ enum class PlayerPose {
 class Player : public Behaviour {
 public:
     static inline Ref<Player> Mee;
-    static inline float Availableinitialhealth = 0;
+    static inline float Availableinitialhealth = 100;
     static inline float Availablearmorhealth = 0;
 
     // The rig

@@ -108,19 +108,23 @@ void Gunupgradesetup::show_silencer() {
         show_cell(Silencercosttext, s == 0 ? number_text(Gunsielncercost[0]) : top_level_text, s == 0);
 }
 
-/// Power is a fraction of a hundred hits' worth: 0.45 and 0.5 give 45 and 50.
 void Gunupgradesetup::publish() const {
-    const float power = std::round(Powevalue * 100);
-    if (Issnipergun) {
-        Sniper::Powervalue = power;
-        Sniper::Magazinesvalue = Ammovalue;
-        Sniper::Scopevalue = Scopvalue;
-        Sniper::Silencevalue = Silencevalue;
+    publish_gun_statistics(Issnipergun, Powevalue, Ammovalue, Scopvalue, Silencevalue);
+}
+
+/// Power is a fraction of a hundred hits' worth: 0.45 and 0.5 give 45 and 50.
+void publish_gun_statistics(bool sniper, float power, float magazine, float scope, float silence) {
+    const float hundredths = std::round(power * 100);
+    if (sniper) {
+        Sniper::Powervalue = hundredths;
+        Sniper::Magazinesvalue = magazine;
+        Sniper::Scopevalue = scope;
+        Sniper::Silencevalue = silence;
     } else {
-        Weaponscript::Powervalue = power;
-        Weaponscript::Magazinesvalue = Ammovalue;
-        Weaponscript::Scopevalue = Scopvalue;
-        Weaponscript::Silencevalue = Silencevalue;
+        Weaponscript::Powervalue = hundredths;
+        Weaponscript::Magazinesvalue = magazine;
+        Weaponscript::Scopevalue = scope;
+        Weaponscript::Silencevalue = silence;
     }
 }
 

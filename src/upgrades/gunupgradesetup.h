@@ -47,3 +47,6 @@ private:
     void show_silencer();
     void publish() const;
 };
+
+/// Hands a gun's statistics to every gun of its family for the next mission; `power` is a fraction of 100.
+void publish_gun_statistics(bool sniper, float power, float magazine, float scope, float silence);

@@ -69,9 +69,9 @@ TEST(Programs, OneSeedGivesOneRunDrawnOrNot) {
         EXPECT_EQ(run.status, 0) << run.output;
         return run.output;
     };
-    const std::string plain = state_after_a_fight("draw off", "--level 1 --seed 1");
-    EXPECT_EQ(state_after_a_fight("draw on", "--level 1 --seed 1"), plain);
-    EXPECT_NE(state_after_a_fight("draw off", "--level 1 --seed 2"), plain);
+    const std::string plain = state_after_a_fight("draw off", "--scene LEVEL1 --seed 1");
+    EXPECT_EQ(state_after_a_fight("draw on", "--scene LEVEL1 --seed 1"), plain);
+    EXPECT_NE(state_after_a_fight("draw off", "--scene LEVEL1 --seed 2"), plain);
 }
 
 }  // namespace

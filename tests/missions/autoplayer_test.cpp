@@ -24,7 +24,7 @@ using AutoplayerWins = testing::TestWithParam<std::tuple<int, int>>;
 TEST_P(AutoplayerWins, ByTouchesAlone) {
     const auto [level, seed] = GetParam();
     Driver game({.seed = seed});
-    open_level(game, level);
+    enter_from_menu(game, level);
     const int quota = Leveltarget::Mee->Noofenemiestokill;
     EXPECT_EQ(play_mission(game), "Levelcomplete");
     EXPECT_EQ(Checklevelstatus::Noofkilled, quota);

@@ -1,8 +1,19 @@
 #pragma once
 
+#include "platform/device/settings.h"
+#include "playtest/autoplayer/menu_player.h"
 #include "playtest/shortcut.h"
+#include "upgrades/upgradepage.h"
 
-/// Opens a level and dismisses its text, so that the player has the controls.
+/// Starts a level from the menu by touches, as a player who has come that far would.
+inline void enter_from_menu(Driver& game, int level) {
+    settings::set_text("Isnotshown", "true");  // the tutorials are behind
+    if (settings::get_int(Upgradepage::Levelsunlocked, 1) < level) settings::set_int(Upgradepage::Levelsunlocked, level);
+    game.until_scene("Menu");
+    enter_level(game, level);
+}
+
+/// Opens a level as the map hands it over and dismisses its text, so that the player has the controls.
 inline void begin_mission(Driver& game, int level = 1) {
     open_level(game, level);
     game.until_shown("Okbtn");

@@ -1,3 +1,4 @@
+#include "content/upgrades/gun_tables.h"
 #include "flow/leveltarget.h"
 #include "flow/uicontrol.h"
 #include "missions/begin_mission.h"
@@ -33,7 +34,8 @@ TEST_F(Controls, TheRifleZoomsRunsEmptyAndReloadsAndTheOtherGunFiresWhileHeld) {
     begin_mission(game);
     use("Dock");
     use("Zoom");
-    EXPECT_NEAR(Player::Mee->Cameraweapon->get<Camera>()->field_of_view, 12, 0.5f);
+    // The starting rifle, with nothing bought.
+    EXPECT_NEAR(Player::Mee->Cameraweapon->get<Camera>()->field_of_view, sniper_rifle_table(0).scope, 0.5f);
     const int spare = gun().magazines;
     while (!UIcontrol::Mee->Isreloading && game.elapsed() < 40) use("Fire", 0.3f);
     game.wait(5);

@@ -18,7 +18,7 @@ using MarketStreetWon = testing::TestWithParam<int>;
 
 TEST_P(MarketStreetWon, ByTheAutoplayerThroughTheWaves) {
     Driver game({.seed = GetParam()});
-    open_level(game, market_street);
+    enter_from_menu(game, market_street);
     const int quota = Leveltarget::Mee->Noofenemiestokill;
     ASSERT_GT(quota, scenes::all<MoveAI>().count()) << "the placed soldiers alone would do";
     EXPECT_EQ(play_mission(game), "Levelcomplete");

@@ -5,7 +5,6 @@
 #include "platform/device/wall_clock.h"
 #include "platform/log.h"
 #include "playtest/commands.h"
-#include "playtest/shortcut.h"
 
 namespace {
 
@@ -26,20 +25,17 @@ bool run_script(Driver& game, std::istream& script) {
 int main(int count, char** arguments) {
     Options options;
     std::string script, clock = "2030-01-31T12:00:00";
-    int level = 0;
     CLI::App command("Runs Coldbore with no window, by a script of commands", "playtest");
     declare_options(command, options);
     command.add_option("--clock", clock, "The wall clock at launch")->check([](const std::string& text) {
         return wall_clock::from_text(text) ? "" : "expected a time such as 2030-01-31T12:00:00";
     });
-    command.add_option("--level", level, "Open that level's mission with the starting guns")->check(CLI::Range(1, 101));
     command.add_option("script", script, "The commands; by default standard input")->check(CLI::ExistingFile);
     if (const auto status = parse_arguments(command, count, arguments)) return *status;
 
     bool all_ok = false;
     try {
         Driver game(options, clock);
-        if (level > 0) open_level(game, level);
         std::ifstream file(script);
         all_ok = run_script(game, script.empty() ? std::cin : file);
     } catch (const std::runtime_error& fault) {

@@ -11,27 +11,11 @@
 #include "levelmap/levelselection.h"
 #include "platform/log.h"
 #include "platform/scene/scenes.h"
-#include "player/player.h"
-#include "player/sniper.h"
-#include "player/weaponscript.h"
 
 namespace {
 
-/// A mission that is opened without the menu gets full health and the starting guns' statistics.
-void issue_missing_loadout() {
-    if (Player::Availableinitialhealth <= 0) Player::Availableinitialhealth = 100;
-    if (Sniper::Magazinesvalue > 0) return;
-    Sniper::Powervalue = 50;
-    Sniper::Magazinesvalue = 5;
-    Sniper::Scopevalue = 12;
-    Weaponscript::Powervalue = 15;
-    Weaponscript::Magazinesvalue = 24;
-    Weaponscript::Scopevalue = 35;
-}
-
 /// First the HUD, then the controller: both must exist before any spawner runs.
 Leveltarget& add_hud_and_controller() {
-    issue_missing_loadout();
     build_hud();
     return scenes::create("Leveltarget").add<Leveltarget>();
 }

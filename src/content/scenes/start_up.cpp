@@ -2,6 +2,7 @@
 
 #include "content/menu/app_shell.h"
 #include "content/ui/widgets.h"
+#include "content/upgrades/gun_tables.h"
 #include "flow/game_layers.h"
 #include "flow/gameconfigs.h"
 #include "flow/loading.h"
@@ -37,6 +38,7 @@ Text& loading_label(Object& card, std::string text) {
 }  // namespace
 
 void build_splash_scene() {
+    publish_starting_guns();  // until the loadout hands over the equipped guns
     title_card();
     scenes::create("GameConfigs").add<GameConfigs>();
     add_app_shell();

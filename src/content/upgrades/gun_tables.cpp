@@ -66,3 +66,10 @@ void set_up_gun_slot(Gunupgradesetup& slot, bool sniper, int index) {
     slot.Initailpower = number_text(gun.power);
     slot.Initialstability = fmt::format("{}%", gun.stability);
 }
+
+void publish_starting_guns() {
+    for (const bool sniper : {true, false}) {
+        const GunTable& gun = sniper ? sniper_rifle_table(0) : assault_gun_table(0);
+        publish_gun_statistics(sniper, gun.power, static_cast<float>(gun.magazine), static_cast<float>(gun.scope), 0);
+    }
+}

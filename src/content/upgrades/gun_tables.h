@@ -26,3 +26,7 @@ const GunTable& assault_gun_table(int slot);
 
 /// Fills a slot's component from its table.
 void set_up_gun_slot(Gunupgradesetup& slot, bool sniper, int index);
+
+/// Hands the starting rifle's and assault gun's statistics, with nothing bought, to their families: what a mission
+/// opened without the menu's loadout gives.
+void publish_starting_guns();

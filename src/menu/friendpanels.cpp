@@ -9,6 +9,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/text.h"
 #include "platform/scene/game_time.h"
+#include "platform/tween/tween.h"
 
 namespace {
 
@@ -17,6 +18,12 @@ constexpr float pressed_scale = 0.9f;
 constexpr float pressed_time = 0.25f;
 /// How far the area goes toward the finger's height in each frame.
 constexpr float scroll_follow = 0.5f;
+/// The controller's move when a panel opens or closes as a popup, and where it waits while closed.
+constexpr float popup_time = 0.5f;
+constexpr float closed_height = 30;
+/// The request rows that fit in view, and the height of each.
+constexpr long rows_in_view = 5;
+constexpr float request_row_height = 1.05f;
 
 }  // namespace
 
@@ -46,6 +53,39 @@ void Scroll::on_enable() {
 void Scroll::SetBoundsEventHandler(int current, Vec2 BoundsY) {
     ScrollArea = current >= 0 && current < static_cast<int>(ScrollAreas.size()) ? ScrollAreas[current] : nullptr;
     BoundsInY = BoundsY;
+}
+
+void Scroll::show_first_area() {
+    if (ScrollAreas.size() < 2 || !ScrollAreas[0] || !ScrollAreas[1]) return;
+    const Vec3 top = ScrollAreas[0]->local_position() * Vec3(1, 0, 1);
+    for (int i : {0, 1}) {
+        ScrollAreas[i]->set_local_position(top);
+        ScrollAreas[i]->set_active(i == 0);
+    }
+    ScrollArea = ScrollAreas[0];
+    BoundsInY.x = 0;
+    tween::move(object(), {.to = Vec3(0), .time = popup_time, .on_complete = [this] { OnScrollCamera(); }});
+}
+
+void Scroll::PopupEventHandler() {
+    show_first_area();
+    logs::debug("Tessikvr=PopupEventHandler");
+}
+
+void Scroll::RequestPopupEventHandler() {
+    show_first_area();
+    if (ScrollArea) {
+        const auto rows = std::ranges::count_if(
+            ScrollArea->children(), [](const Ref<Object>& child) { return child->active() && child->get<Request>(); });
+        BoundsInY.y = rows > rows_in_view ? (rows - rows_in_view) * request_row_height : 0;
+    }
+    logs::debug("Tessikvr=RequestPopupEventHandler");
+}
+
+void Scroll::ClosePopupEventHandler() {
+    logs::debug("---- ClosePopupEventHandler--");
+    if (ScrollCamera) ScrollCamera->object().set_active(false);
+    tween::move(object(), {.y = closed_height, .time = popup_time});
 }
 
 void Scroll::on_frame() {
@@ -78,6 +118,13 @@ void SelectAllFriends::HandleSetBoundsEvent(int i, Vec2) {
     const bool all_selected = i >= 0 && i < static_cast<int>(ActiveTwoTabs.size()) && ActiveTwoTabs[i];
     if (SelectText) SelectText->text = all_selected ? "Deselect All" : "Select All";
     show_picture(all_selected ? 0 : 1);
+}
+
+void SelectAllFriends::PopupEventHandler() {
+    if (ActiveTwoTabs.size() < 2) ActiveTwoTabs.resize(2);
+    ActiveTwoTabs[0] = ActiveTwoTabs[1] = true;
+    if (SelectText) SelectText->text = "DeselectAll";
+    show_picture(0);
 }
 
 void SelectAllFriends::show_picture(int entry) {

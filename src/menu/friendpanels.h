@@ -47,8 +47,19 @@ public:
     double startTime = 0;
 
     void SetBoundsEventHandler(int current, Vec2 BoundsY);
+    // Opening and closing the panels as popups. Nothing in the game opens them this way yet.
+
+    /// Shows the first area at its top and brings the controller to the origin.
+    void PopupEventHandler();
+    /// As PopupEventHandler, with room to scroll past the first five requests.
+    void RequestPopupEventHandler();
+    /// Hides the areas' camera and moves the controller up out of view.
+    void ClosePopupEventHandler();
+    void OnScrollCamera() {}
 
 private:
+    void show_first_area();
+
     void on_create() override { object().keep_across_scenes(); }
     void on_enable() override;
     void on_disable() override { TabSelector::SetBoundsEvent.remove(subscription_); }
@@ -66,7 +77,12 @@ public:
     /// Shown with "Deselect All" and with "Select All"; two or none.
     List<Picture> SelectDeselectTextures;
 
+    /// Whether to select or deselect, and whether for every area. Nothing raises it yet.
+    static inline Event<bool, bool> SelectFriendsEvent;
+
     void HandleSetBoundsEvent(int i, Vec2 BoundsInY);
+    /// The panel opened as a popup: everything counts as selected.
+    void PopupEventHandler();
 
 private:
     void on_enable() override;
@@ -85,6 +101,12 @@ public:
     std::string UserID, RequestID;
     bool IsSelected = false;
     bool IsExistedToSent = false;
+};
+
+/// The panel of requests, with its button that sends lives.
+class RequestListDat : public Behaviour {
+public:
+    Ref<Object> SendLives;
 };
 
 /// The tick box of a request row: a tap ticks or unticks the row.

@@ -3,7 +3,9 @@
 #include <array>
 
 #include "platform/event.h"
+#include "platform/list.h"
 #include "platform/render/picture.h"
+#include "platform/render/screen_image.h"
 #include "platform/scene/behaviour.h"
 
 /// The button that asks friends for lives; a tap tells whoever listens.
@@ -40,4 +42,18 @@ public:
 
 private:
     void on_press() override;
+};
+
+/// A friend's tile on the level map: name, score and pictures, as the scene sets them.
+class LevelTile : public Behaviour {
+public:
+    List<Ref<ScreenImage>> Gtextures;
+    Ref<Text> _name, _score;
+    Ref<Drawable> _profilePic, _profilePicBG;
+};
+
+/// A friend's picture on the level map.
+class FBFriendLevelSelection : public Behaviour {
+public:
+    Ref<Drawable> ProfilePic;
 };

@@ -116,6 +116,12 @@ TEST_F(Social, TabsSwitchAreasAndRelabelSelectAll) {
     game.tap("Selectall");
     EXPECT_EQ(log_lines_with("Selecting all"), 1);
     EXPECT_EQ(select.SelectText->text, "Deselect All");
+
+    game.tap("Tab1");
+    select.PopupEventHandler();
+    EXPECT_THAT(select.ActiveTwoTabs, testing::ElementsAre(true, true));
+    EXPECT_EQ(select.SelectText->text, "DeselectAll");
+    EXPECT_EQ(game.object("Selectall").get<Sprite>()->picture, pictures[0]);
 }
 
 TEST_F(Social, QuickTabPressesNeverShrinkBelowTheClickScale) {
@@ -163,6 +169,30 @@ TEST_F(Social, DragScrollsTheShownAreaOnlyWithinItsBounds) {
     const Vec2 off_area{0.02f, 0.5f};
     game.drag(off_area, place_of("Friend2") + Vec2(0, 0.2f), 0.5f);
     EXPECT_EQ(area_height(0), before);
+}
+
+TEST_F(Social, OpeningAsPopupShowsTheFirstAreaWithRoomForEveryRequestPastFive) {
+    Scroll& scroll = *game.object("Friendscroll").get<Scroll>();
+    Object& first = game.object("Scrollarea0");
+    for (int extra = 0; extra < 7; ++extra) first.add_child("Requestrow").add<Request>();
+    first.add_child("Hiddenrow").add<Request>().object().set_active(false);
+    game.tap("Tab1");
+    game.object("Scrollarea1").set_local_position({0, 2, 0});
+    game.object("Friendscroll").set_local_position({0, 30, 0});
+
+    scroll.RequestPopupEventHandler();
+    EXPECT_TRUE(first.active());
+    EXPECT_FALSE(game.object("Scrollarea1").active());
+    EXPECT_EQ(game.object("Scrollarea1").local_position(), first.local_position());
+    EXPECT_EQ(scroll.ScrollArea.get(), &first);
+    EXPECT_NEAR(scroll.BoundsInY.y, 2 * 1.05f, 1e-4f) << "seven requests shown, less the five in view";
+    game.wait(0.7f);
+    EXPECT_TRUE(is_near(game.object("Friendscroll").position(), {0, 0, 0}));
+
+    scroll.ClosePopupEventHandler();
+    EXPECT_FALSE(scroll.ScrollCamera->object().active());
+    game.wait(0.7f);
+    EXPECT_NEAR(game.object("Friendscroll").position().y, 30, 1e-3f);
 }
 
 TEST_F(Social, TickingARowTwiceRestoresIt) {

@@ -96,6 +96,10 @@ public:
     void Changetextnow();
     void Checkgunvalues();
     void Unlockonfbconnect();
+    /// Refreshes every slot of the family that `Guntype` names.
+    void Checkallguns();
+    /// Grants the rifle of the share offer, as a finished share would.
+    void Unlocksnipergun();
 
     // Sections
     void Sniperupgradeup();
@@ -111,6 +115,12 @@ public:
     void Upgradeup();
     void Upgradedown();
     void Shoot();
+    /// The shown gun grows back to full size, then kicks once.
+    void Scaleout();
+    void Scalein() { Shoot(); }
+    /// The lives and level bars come in, or leave upwards.
+    void Levelselectionup();
+    void Levelselectiondown();
 
 private:
     void on_create() override;

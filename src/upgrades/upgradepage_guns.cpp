@@ -111,6 +111,19 @@ void Upgradepage::Unlockonfbconnect() {
     }
 }
 
+void Upgradepage::Checkallguns() {
+    for (int index = 0; index < std::ssize(Sniperguns); ++index) Checkguns(index);
+}
+
+void Upgradepage::Unlocksnipergun() {
+    slot_string::store(ownership_key(true), shared_rifle_slot, 1);
+    Checkcash();
+    Buybtn->set_active(true);
+    Fbconnectbtn->set_active(false);
+    Checkguns(shared_rifle_slot);
+    Unlockonfbconnect();
+}
+
 /// Each family takes its shown gun only if the player owns it; otherwise it keeps the gun it had.
 void Upgradepage::equip() {
     if (owns(true, Snipercount)) Selectedsnipergun = 7 + Snipercount;

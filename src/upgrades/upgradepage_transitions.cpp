@@ -44,3 +44,18 @@ void Upgradepage::Shoot() {
     cancel(&Upgradepage::Shoot);
     after(recoil_period, &Upgradepage::Shoot);
 }
+
+void Upgradepage::Scaleout() {
+    tween::scale(Gunselectedbyuser, {.x = 1, .y = 1, .time = 0.5f, .delay = 0.25f, .ease = Ease::linear});
+    after(0.7f, &Upgradepage::Scalein);
+}
+
+void Upgradepage::Levelselectionup() {
+    tween::move(Energy, {.y = 3.67f, .time = 0.35f, .delay = 0.25f, .ease = Ease::linear});
+    tween::move(Levelnumberset, {.y = 3.63f, .time = 0.35f, .delay = 0.25f, .ease = Ease::out_back});
+}
+
+void Upgradepage::Levelselectiondown() {
+    for (const auto& bar : {Energy, Levelnumberset})
+        tween::move(bar, {.y = bars_out_y, .time = 0.35f, .delay = 0.25f, .ease = Ease::in_back});
+}

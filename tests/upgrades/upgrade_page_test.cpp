@@ -303,3 +303,39 @@ TEST_F(UpgradePage, TheGuideLeadsFromTheSectionButtonToTheMissionStart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UpgradePage, TheShareGrantGivesTheOfferedRifleForNothingAndPutsTheBuyButtonBack) {
+    set_cash(500);
+    tap("Sniperupgrade");
+    tap("Snp3");
+    EXPECT_TRUE(page->Fbconnectbtn->active());
+    EXPECT_FALSE(page->Buybtn->active());
+
+    page->Unlocksnipergun();
+    EXPECT_EQ(settings::get_text(Upgradepage::Snippergunsunlocked), "101000");
+    EXPECT_EQ(cash(), 500);
+    EXPECT_TRUE(page->Buybtn->active());
+    EXPECT_FALSE(page->Fbconnectbtn->active());
+}
+
+TEST_F(UpgradePage, TheBarsLeaveAndComeBackAndTheScaledGunKicksAfterGrowing) {
+    page->Levelselectiondown();
+    game.wait(1);
+    EXPECT_FLOAT_EQ(page->Energy->position().y, 10);
+    EXPECT_FLOAT_EQ(page->Levelnumberset->position().y, 10);
+    page->Levelselectionup();
+    game.wait(1);
+    EXPECT_FLOAT_EQ(page->Energy->position().y, 3.67f);
+    EXPECT_FLOAT_EQ(page->Levelnumberset->position().y, 3.63f);
+
+    page->Gunselectedbyuser->set_local_scale({0.5f, 0.5f, 1});
+    page->Scaleout();
+    game.wait(0.8f);
+    EXPECT_FLOAT_EQ(page->Gunselectedbyuser->local_scale().x, 1);
+    game.wait(0.25f);  // in the kick, which starts 0.25 s after Scalein
+    EXPECT_LT(page->Gunselectedbyuser->local_position().x, -3.96f);
+}
+
+}  // namespace

@@ -56,6 +56,9 @@ public:
     /// Hides the areas' camera and moves the controller up out of view.
     void ClosePopupEventHandler();
     void OnScrollCamera() {}
+    /// Takes the controller out of use for good. A component is never taken off its object, so it is switched off,
+    /// which also ends its subscription.
+    void CloseRequestPopupHandler() { set_enabled(false); }
 
 private:
     void show_first_area();

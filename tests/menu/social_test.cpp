@@ -171,6 +171,15 @@ TEST_F(Social, DragScrollsTheShownAreaOnlyWithinItsBounds) {
     EXPECT_EQ(area_height(0), before);
 }
 
+TEST_F(Social, AClosedRequestPopupsControllerNoLongerScrolls) {
+    game.object("Tab0").get<TabSelector>()->BoundsInY = {0, 1.5f};
+    game.tap("Tab0");
+    game.object("Friendscroll").get<Scroll>()->CloseRequestPopupHandler();
+    game.tap("Tab0");
+    drag_friends(0.2f);
+    EXPECT_EQ(area_height(0), 0);
+}
+
 TEST_F(Social, OpeningAsPopupShowsTheFirstAreaWithRoomForEveryRequestPastFive) {
     Scroll& scroll = *game.object("Friendscroll").get<Scroll>();
     Object& first = game.object("Scrollarea0");

@@ -59,7 +59,7 @@ void back_to_menu(Driver& game) {
     game.until_scene("Menu", 20);
 }
 
-TEST(Loop, TwoMissionsWithAPurchaseBetweenThemAndEverythingKeptOverARestart) {
+TEST(Loop, TwoMissionsWithAPurchaseBetweenThemAThirdQuitAndEverythingKeptOverARestart) {
     TemporaryFolder data;
     std::map<std::string, std::string> kept;
     {
@@ -82,6 +82,18 @@ TEST(Loop, TwoMissionsWithAPurchaseBetweenThemAndEverythingKeptOverARestart) {
         const std::string outcome = play_mission(game);
         EXPECT_THAT(outcome, testing::AnyOf("Levelcomplete", "Levelfail"));
         back_to_menu(game);
+
+        // The next mission is left at once by the pause panel's Home; its start has cost a life.
+        const int lives = settings::get_int(CountTimer::GameLifes);
+        enter_level(game, settings::get_int(Upgradepage::Levelsunlocked));
+        game.until_shown("Okbtn");
+        game.tap("Okbtn");
+        game.until_touchable("Pausebutton", 5);
+        game.tap("Pausebutton");
+        game.until_touchable("Home", 5);
+        game.tap("Home");
+        game.until_scene("Menu", 20);
+        EXPECT_EQ(settings::get_int(CountTimer::GameLifes), lives - 1);
         for (const auto& key : kept_keys) kept[key] = stored_value(key);
     }
 
@@ -94,6 +106,29 @@ TEST(Loop, TwoMissionsWithAPurchaseBetweenThemAndEverythingKeptOverARestart) {
         const auto& value = answers[index + 1]["value"];
         EXPECT_EQ(value.is_string() ? value.get<std::string>() : value.dump(), kept[kept_keys[index]])
             << kept_keys[index];
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Loop, EnterRefusesALockedLevelAndAStartWithNoLifeLeft) {
+    struct Case {
+        const char* before;
+        const char* command;
+        const char* error;
+    };
+    for (const auto& [before, command, error] :
+         {Case{"", "enter 3", "level 3 is locked"}, Case{"set GameLifes 0\\n", "enter 1", "no life is left"},
+          Case{"", "enter 102", "no level 102"}}) {
+        const auto answers =
+            playtest(fmt::format(R"(set Isnotshown "true"\n{}until scene Menu\n{}\nstate\n)", before, command), "");
+        ASSERT_GE(answers.size(), 3u) << command;
+        const auto& answer = answers[answers.size() - 2];
+        EXPECT_FALSE(answer["ok"]) << command;
+        EXPECT_THAT(answer.value("error", ""), testing::HasSubstr(error)) << command;
+        EXPECT_EQ(answers.back()["scene"], "Menu") << command;
     }
 }
 

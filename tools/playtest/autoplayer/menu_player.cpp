@@ -91,7 +91,7 @@ private:
 
 void enter_level(Driver& game, int level, float limit) {
     const Layout* layout = layout_for_level(level);
-    if (!layout) throw Failure(fmt::format("there is no level {}", level));
+    if (!layout) throw Failure(fmt::format("level {} has no layout", level));
     if (scenes::current() != "Menu") throw Failure("enter starts from the menu, not from " + scenes::current());
     const std::string scene = fmt::format("LEVEL{}", layout->theme);
     MenuPlayer player(game, level);

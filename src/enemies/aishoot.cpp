@@ -39,8 +39,9 @@ void AIshoot::on_remove() {
         if (impact) impact->remove();
 }
 
+/// A second order to fire takes the place of the first, so his rate of fire stays his own.
 void AIshoot::Shootnow() {
-    run(shoot());
+    run(shoot(++fire_orders_));
     show_fire();
 }
 
@@ -52,6 +53,7 @@ void AIshoot::Shoothostagesnow() {
 /// The visible gun is aimed ten times while he is still turning, and once a second from then on.
 void AIshoot::show_fire() {
     Bulletefftct->set_active(true);
+    cancel(&AIshoot::Shootmessage);
     for (int tenths = 1; tenths < 10; ++tenths) after(0.1f * static_cast<float>(tenths), &AIshoot::Shootmessage);
     every(1, 1, &AIshoot::Shootmessage);
 }
@@ -74,8 +76,8 @@ std::optional<Hit> AIshoot::fire(LayerMask mask) {
     return hit;
 }
 
-Routine AIshoot::shoot() {
-    while (_player) {
+Routine AIshoot::shoot(unsigned order) {
+    while (_player && order == fire_orders_) {
         Shootpostion->look_at(_player->Tagetshootai->position());
         if (auto hit = fire(at_player)) {
             Object& struck = *hit->object;

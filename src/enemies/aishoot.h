@@ -38,11 +38,14 @@ private:
     void on_remove() override;
     const MessageTable& messages() const override;
 
-    Routine shoot();
+    /// Fires until a later order to fire, or to stop.
+    Routine shoot(unsigned order);
     Routine shoothostages();
     void show_fire();
     std::optional<Hit> fire(LayerMask mask);
     Ref<Object> impact_for(const std::string& surface) const;
+
+    unsigned fire_orders_ = 0;
 };
 
 /// The tracer group: active for as long as its enemy fires.

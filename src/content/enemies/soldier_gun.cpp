@@ -7,7 +7,6 @@
 #include "content/sounds/sounds.h"
 #include "enemies/aishoot.h"
 #include "enemies/bulleteffect.h"
-#include "enemies/moveai.h"
 #include "enemies/playershooting.h"
 #include "enemies/soldiering.h"
 #include "flow/game_layers.h"
@@ -112,10 +111,9 @@ Object& add_flash(Object& barrel) {
 
 }  // namespace
 
-void add_soldier_gun(Object& hand, MoveAI& soldier, AIshoot& fire) {
+Object& add_soldier_gun(Object& hand, Object& soldier, AIshoot& fire) {
     Object& gun = hand.add_child("Gunobj");
     gun.add<BoxCollider>(Vec3{0.07f, 0.16f, 0.9f}, Vec3{0, 0.04f, 0.18f}).set_enabled(false);
-    soldier.Gunobject = gun;
 
     // Turned so that the angles the game gives the lowered gun leave it straight in the hand.
     Object& mount = gun.add_child("Mount");
@@ -143,9 +141,9 @@ void add_soldier_gun(Object& hand, MoveAI& soldier, AIshoot& fire) {
     bounces.volume = 0.4f;
     auto& bursts = barrel.add<bulleteffect>();
     bursts.Bulletbouncesouds = {sound(Cue::ricochet), sound(Cue::whizz)};
-    for (int slot = 0; slot < bulleteffect::pool_size; ++slot)
-        bursts.Bulletobjs.push_back(add_tracer(soldier.object()));
+    for (int slot = 0; slot < bulleteffect::pool_size; ++slot) bursts.Bulletobjs.push_back(add_tracer(soldier));
 
     fire.Bulletefftct = group;
     fire.Fireeffect = add_flash(barrel);
+    return gun;
 }

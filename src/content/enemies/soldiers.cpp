@@ -78,7 +78,7 @@ void build_soldier(Object& root, Outfit outfit) {
     fire.Timetoshoot = kind.seconds_between_shots;
     fire.Shootpostion = root.add_child("Shooting point", shooting_point);
     add_impacts(fire);
-    add_soldier_gun(*figure.gun_hand, soldier, fire);
+    soldier.Gunobject = add_soldier_gun(*figure.gun_hand, root, fire);
 
     // Last, so that no child takes it on: shots pass the capsule and meet the limbs and the head.
     root.layer = layer::markers;

@@ -1,9 +1,14 @@
 #include "content/enemies/patroller.h"
 #include "enemies/aishoot.h"
 #include "enemies/moveaiplayers.h"
+#include "enemies/soldiering.h"
 #include "enemies/yard.h"
+#include "flow/game_layers.h"
 #include "platform/input/feed.h"
 #include "platform/nav/agent.h"
+#include "platform/render/camera.h"
+#include "playtest/autoplayer/aim.h"
+#include "playtest/driver.h"
 
 namespace {
 
@@ -159,6 +164,71 @@ TEST_F(Patroller, RepeatedOrdersToFireKeepOneRateOfFire) {
     const int interval_shots = static_cast<int>(6 / once.object().get<AIshoot>()->Timetoshoot);
     EXPECT_NEAR(shots_of(once), interval_shots, 2);
     EXPECT_NEAR(shots_of(thrice), shots_of(once), 2);
+}
+
+/// The tool scene: the container lanes, the player in his first cover, and five patrollers walking the yard.
+class PatrolledLanes : public testing::Test {
+protected:
+    void SetUp() override {
+        game.open("Patrollers");
+        game.until_touchable("Dock", 30);
+    }
+
+    static Vec3 head_of(const Moveaiplayers& one) {
+        for (Ref<Object> part : one.object().tree())
+            if (part->tag == "Enemyhead") return part->position();
+        return one.object().position();
+    }
+
+    /// Rises, puts a patroller in the cross by dragging and taps fire, as a player would, until one is hit.
+    void hit_one() {
+        game.tap("Dock");
+        game.wait(2);
+        Aim aim(game);
+        const Ref<Moveaiplayers> target = scenes::all<Moveaiplayers>().front();
+        const Camera& view = *Player::Mee->Cameraweapon->get<Camera>();
+        game.until(
+            [&] {
+                const Ray line{view.object().position(), view.object().forward()};
+                const auto hit = cast_past(Player::Mee->object(), line, physics::unlimited, ~mask_of(layer::markers));
+                if (hit && &hit->object->root() == &target->object()) {
+                    aim.let_go();
+                    game.tap("Fire");
+                } else {
+                    aim.steer(view, head_of(*target));
+                }
+                return Moveaiplayers::Isattack;
+            },
+            30, "a hit on a patroller");
+        aim.let_go();
+    }
+
+    Driver game;
+};
+
+TEST_F(PatrolledLanes, PatrollersWalkTheirLegsUntilOneIsHitThenAllFireAtThePlayer) {
+    const float unhurt = Player::Mee->Health;
+    const auto patrollers = scenes::all<Moveaiplayers>();
+    ASSERT_EQ(patrollers.size(), 5u);
+    List<Vec3> placed;
+    List<float> farthest(patrollers.size(), 0.0f);
+    for (const auto& one : patrollers) placed.push_back(one->object().position());
+    game.on_frame = [&] {
+        for (std::size_t i = 0; i < patrollers.size(); ++i)
+            farthest[i] = std::max(farthest[i], along_ground(patrollers[i]->object().position(), placed[i]));
+    };
+    game.wait(18);  // two legs each
+    game.on_frame = nullptr;
+    for (std::size_t i = 0; i < patrollers.size(); ++i) {
+        EXPECT_GT(farthest[i], 3) << "patroller " << i << " walks out to a waypoint";
+        EXPECT_EQ(patrollers[i]->State, "Walk");
+    }
+    EXPECT_EQ(Player::Mee->Health, unhurt) << "nobody fires before the alert";
+
+    hit_one();
+    const float health = Player::Mee->Health;
+    game.until([&] { return Player::Mee->Health < health; }, 40, "a patroller's hit on the player");
+    for (const auto& one : scenes::all<Moveaiplayers>()) EXPECT_EQ(one->Restrictcount, 1);
 }
 
 }  // namespace

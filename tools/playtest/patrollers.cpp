@@ -11,7 +11,8 @@
 
 namespace {
 
-const Spot posts[] = {{-4, 20, 180}, {5, 24, 180}, {-2, 33, 180}, {6, 38, 180}};
+/// An odd number: their legs share one toggle, so with an even number half of them would only ever go home.
+const Spot posts[] = {{-4, 20, 180}, {5, 24, 180}, {-2, 33, 180}, {6, 38, 180}, {1, 44, 180}};
 
 void plan(Mission& m) {
     shipyard::dress_container_lanes(m);

@@ -1,4 +1,4 @@
 #pragma once
 
-/// Registers "Patrollers": the container lanes with the player in cover and four plain patrollers walking the yard.
+/// Registers "Patrollers": the container lanes with the player in cover and five plain patrollers walking the yard.
 void register_patroller_scene();

@@ -34,9 +34,10 @@ Prop hangar(Vec3 size) {
         mesh.extrude_z(arch(size.x, size.y), -half, half, hangar_grey);
         // Snow on the crown, and the ribs that carry the sheets.
         mesh.extrude_z(arch(size.x + 0.3f, size.y + 0.25f, 0.3f, 0.7f), -half - 0.1f, half + 0.1f, snow);
-        for (float z = -half; z <= half + 0.01f; z += 4)
-            mesh.extrude_z(arch(size.x + 0.12f, size.y + 0.06f, 0.01f, 0.3f), z - 0.1f, z + 0.1f,
-                           hangar_grey.shaded(0.8f));
+        for (float z = -half; z <= half + 0.01f; z += 3)
+            for (Vec2 side : {Vec2{0, 0.32f}, Vec2{0.68f, 1}})
+                mesh.extrude_z(arch(size.x + 0.14f, size.y + 0.07f, side.x, side.y), z - 0.12f, z + 0.12f,
+                               hangar_grey.shaded(0.72f));
         // The mouth: a dark doorway in a frame, lit from within.
         mesh.panel({0, size.y * 0.36f, half + 0.02f}, {size.x * 0.62f, size.y * 0.72f}, axis::forward,
                    door_grey.shaded(0.45f));
@@ -99,11 +100,14 @@ Prop watchtower(float height) {
 void landing_pad(Scenery& scenery) {
     scenery.block({0, 0.1f, 0}, {9, 0.2f, 9}, pad_paint, Surface::concrete);
     MeshBuilder& mesh = scenery.mesh();
-    // A ring of yellow and the letter of a pad in white.
-    for (int i = 0; i < 16; ++i) {
-        const float angle = std::numbers::pi_v<float> * 2 * static_cast<float>(i) / 16;
-        mesh.panel({3.6f * std::cos(angle), 0.205f, 3.6f * std::sin(angle)}, {1.1f, 0.35f}, axis::up, signal);
-    }
+    // A dashed ring of yellow and the letter of a pad in white.
+    constexpr int dashes = 16;
+    const auto on_ring = [](float step) {
+        const float angle = std::numbers::pi_v<float> * 2 * step / dashes;
+        return Vec3{3.6f * std::cos(angle), 0.205f, 3.6f * std::sin(angle)};
+    };
+    for (int i = 0; i < dashes; ++i)
+        mesh.beam(on_ring(static_cast<float>(i)), on_ring(static_cast<float>(i) + 0.6f), {0.35f, 0.01f}, signal);
     mesh.panel({-0.9f, 0.21f, 0}, {0.4f, 3}, axis::up, snow);
     mesh.panel({0.9f, 0.21f, 0}, {0.4f, 3}, axis::up, snow);
     mesh.panel({0, 0.21f, 0}, {1.4f, 0.4f}, axis::up, snow);

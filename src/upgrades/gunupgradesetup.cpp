@@ -152,6 +152,10 @@ void Gunupgradesetup::Purchasescopes() {
     buy_level(keys_of(Issnipergun).scope, Gunscopeindex, Gunscopecost, Cash::more_than);
 }
 
+void Gunupgradesetup::Clearsilencers(int Assignedgunnumber) {
+    slot_string::store(keys_of(Issnipergun).silencer, Assignedgunnumber, 0);
+}
+
 void Gunupgradesetup::Purchasesilencers() {
     buy_level(keys_of(Issnipergun).silencer, Gunsilentindex, Gunsielncercost, Cash::more_than);
 }

@@ -31,6 +31,9 @@ public:
     void Purchasemagazines();
     void Purchasescopes();
     void Purchasesilencers();
+    /// Takes the silencer off the family's gun in slot `Assignedgunnumber` (0 to 5). Equipping keeps a paid one, so
+    /// only the start of a mission clears them.
+    void Clearsilencers(int Assignedgunnumber);
 
     bool is_owned() const;
 

@@ -5,6 +5,7 @@
 #include "player/sniper.h"
 #include "support/support.h"
 #include "upgrades/gunupgradesetup.h"
+#include "upgrades/rupgrade.h"
 #include "upgrades/upgradepage.h"
 
 namespace {
@@ -129,6 +130,33 @@ TEST_F(GunSlot, ABoughtSilencerMakesTheGunSilent) {
     slot->Checkvalues();
     EXPECT_EQ(slot->Silencercosttext->text, "50");
     EXPECT_EQ(Sniper::Silencevalue, 0);
+}
+
+TEST_F(GunSlot, ClearingASilencerTakesOnlyThatSlotsAndWaitsForTheNextRefresh) {
+    settings::set_text(Upgradepage::Snippergunsilent, "110000");
+    slot->Checkvalues();
+    slot->Clearsilencers(0);
+    EXPECT_EQ(settings::get_text(Upgradepage::Snippergunsilent), "010000");
+    EXPECT_EQ(Sniper::Silencevalue, 1);
+    slot->Checkvalues();
+    EXPECT_EQ(Sniper::Silencevalue, 0);
+}
+
+TEST(TwoModels, ShowOneAtATimeAndIgnoreAnyOtherNumber) {
+    RUpgrade* models = nullptr;
+    scenes::assemble([&] {
+        Object& holder = scenes::create("Models");
+        models = &holder.add<RUpgrade>();
+        models->gun1 = holder.add_child("First");
+        models->gun2 = holder.add_child("Second");
+    });
+    run_frames(1);
+    EXPECT_TRUE(RUpgrade::obj && models->gun1->active() && !models->gun2->active());
+    models->UpgradeTo(2);
+    EXPECT_EQ(models->getCurrentGun(), 2);
+    models->UpgradeTo(3);
+    EXPECT_EQ(models->getCurrentGun(), 2);
+    EXPECT_TRUE(!models->gun1->active() && models->gun2->active());
 }
 
 TEST_F(GunSlot, AGunThatIsNotOwnedCannotBeUpgraded) {

@@ -1,5 +1,7 @@
 #include "playtest/commands.h"
 
+#include <fmt/ranges.h>
+
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -12,6 +14,7 @@
 #include "playtest/autoplayer/autoplayer.h"
 #include "playtest/autoplayer/menu_player.h"
 #include "playtest/autoplayer/tutorial_player.h"
+#include "playtest/campaign/campaign.h"
 #include "playtest/monkey.h"
 #include "results/checklevelstatus.h"
 
@@ -175,6 +178,24 @@ void play(Driver& game, Words& words, Json& answer) {
     answer["seconds"] = real(game.elapsed() - start);
 }
 
+/// Answers with a row for each level; a line on standard error shows each one as it is won.
+void campaign(Driver& game, Words& words, Json& answer) {
+    Json levels = Json::array();
+    play_campaign(game, words.last(words.whole()), [&](const LevelRun& run) {
+        fmt::print(stderr, "level {:3}  attempts {}  {:5.0f} s  cash {} -> {}  bought: {}\n", run.level, run.attempts,
+                   run.seconds, run.cash_before, run.cash_after, fmt::join(run.bought, ", "));
+        levels.push_back({{"level", run.level},
+                          {"attempts", run.attempts},
+                          {"seconds", real(run.seconds)},
+                          {"played", real(run.played)},
+                          {"lives_waited", run.lives_waited},
+                          {"cash_before", run.cash_before},
+                          {"cash_after", run.cash_after},
+                          {"bought", run.bought}});
+    });
+    answer["levels"] = levels;
+}
+
 const std::map<std::string, void (*)(Driver&, Words&, Json&)> commands = {
     {"wait", [](Driver& game, Words& words, Json&) { game.wait(words.last(words.duration())); }},
     {"until", until},
@@ -196,6 +217,7 @@ const std::map<std::string, void (*)(Driver&, Words&, Json&)> commands = {
     {"draw", draw},
     {"enter", [](Driver& game, Words& words, Json&) { enter_level(game, words.last(words.whole())); }},
     {"play", play},
+    {"campaign", campaign},
     {"monkey", [](Driver& game, Words& words, Json&) { monkey(game, words.last(words.duration())); }},
 };
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "content/missions/layout.h"
 #include "levelmap/energuypage.h"
 #include "levelmap/levelselection.h"
@@ -17,7 +19,8 @@ constexpr float drag_time = 0.3f;
 
 class MenuPlayer {
 public:
-    MenuPlayer(Driver& game, int level) : game_(game), level_(level), icon_name_(fmt::format("Level{}", level)) {}
+    MenuPlayer(Driver& game, int level, const std::function<void()>& at_loadout)
+        : game_(game), level_(level), icon_name_(fmt::format("Level{}", level)), at_loadout_(at_loadout) {}
 
     /// Runs at least one frame.
     void act() {
@@ -40,7 +43,10 @@ private:
             return;
         }
         const auto guide = Purchasegun::Mee;
-        if (guide && guide->object().active_in_tree() && guide->Helpcount < 4) return follow(*guide);
+        const bool guided = guide && guide->object().active_in_tree();
+        if (guided && guide->Helpcount < 4) return follow(*guide);
+        // The guide's last step lets only the start through.
+        if (at_loadout_ && !guided && is_touchable("Startmission")) return std::exchange(at_loadout_, nullptr)();
         if (!press("Startmission") && !press("Currentupgrades")) pause();
     }
 
@@ -73,6 +79,11 @@ private:
         return object && press(*object);
     }
 
+    static bool is_touchable(std::string_view name) {
+        const Ref<Object> object = sight::find(name);
+        return object && sight::is_shown(*object) && sight::touch_place_of(*object);
+    }
+
     bool press(Object& object) {
         if (!sight::is_shown(object) || !sight::touch_place_of(object)) return false;
         game_.tap(object);
@@ -85,16 +96,17 @@ private:
     Driver& game_;
     int level_;
     std::string icon_name_;
+    std::function<void()> at_loadout_;
 };
 
 }  // namespace
 
-void enter_level(Driver& game, int level, float limit) {
+void enter_level(Driver& game, int level, float limit, const std::function<void()>& at_loadout) {
     const Layout* layout = layout_for_level(level);
     if (!layout) throw Failure(fmt::format("level {} has no layout", level));
     if (scenes::current() != "Menu") throw Failure("enter starts from the menu, not from " + scenes::current());
     const std::string scene = fmt::format("LEVEL{}", layout->theme);
-    MenuPlayer player(game, level);
+    MenuPlayer player(game, level, at_loadout);
     for (const float end = game.elapsed() + limit; scenes::current() != scene; player.act())
         if (game.elapsed() > end) throw Failure(fmt::format("level {} did not start in {} s", level, limit));
 }

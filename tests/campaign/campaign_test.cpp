@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "levelmap/counttimer.h"
+#include "platform/device/settings.h"
+#include "platform/scene/scenes.h"
+#include "playtest/autoplayer/menu_player.h"
+#include "playtest/campaign/campaign.h"
+#include "playtest/campaign/shopper.h"
+#include "playtest/driver.h"
+#include "upgrades/upgradepage.h"
+
+namespace {
+
+/// The last level that the campaign reaches with a layout for every level before it. Raise it as layouts come.
+constexpr int campaign_reach = 3;
+
+TEST(Campaign, AFreshInstallPlaysTheTutorialsAndWinsEveryLevelInTurnOnEarnedCash) {
+    Driver game;
+    std::vector<LevelRun> runs;
+    play_campaign(game, campaign_reach, [&](const LevelRun& run) { runs.push_back(run); });
+
+    ASSERT_EQ(runs.size(), static_cast<std::size_t>(campaign_reach));
+    EXPECT_EQ(settings::get_int(Upgradepage::Levelsunlocked), campaign_reach + 1);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE("level " + std::to_string(runs[i].level));
+        EXPECT_EQ(runs[i].level, static_cast<int>(i) + 1);
+        EXPECT_GE(runs[i].attempts, 1);
+        EXPECT_GT(runs[i].seconds, 0);
+        // Each level is paid for and nothing else gives cash, so one level's close is the next one's start.
+        if (i > 0) {
+            EXPECT_EQ(runs[i].cash_before, runs[i - 1].cash_after);
+        }
+    }
+    // The guided purchases of the first loadouts.
+    EXPECT_THAT(runs[1].bought, testing::Contains("assault gun 2 (guided)"));
+}
+
+TEST(Campaign, RefusesAnInstallThatHasPlayedTheTutorials) {
+    Driver game;
+    settings::set_text("Isnotshown", "true");
+    EXPECT_THROW(play_campaign(game, 1), Failure);
+}
+
+TEST(Shopper, BuysTheCheapestGunsThenUpgradesThatKeepHalfTheNextGunsPriceThenKitAndAfterALossArmor) {
+    Driver game;
+    settings::set_text("Isnotshown", "true");
+    game.until_scene("Menu");
+    settings::set_int(Upgradepage::Earnedcash, 30000);
+    settings::set_int(Upgradepage::Knifesavailable, 0);
+    std::vector<std::string> bought;
+    enter_level(game, 1, 120, [&] { bought = shop_before_mission(game, true); });
+
+    // 30000 buys the two cheapest guns (6500 and 9000); the next, at 16500, keeps 8250 back from the upgrades.
+    EXPECT_THAT(bought, testing::ElementsAre("assault gun 2", "rifle 2", "magazine of the assault gun 2",
+                                             "scope of the assault gun 2", "magazine of the rifle 2",
+                                             "scope of the rifle 2", "a knife", "PLATE CARRIER"));
+    EXPECT_EQ(settings::get_int(Upgradepage::Earnedcash), 30000 - 6500 - 9000 - 1100 - 1300 - 1500 - 1800 - 250 - 600);
+    // The mission starts with what was bought in hand.
+    EXPECT_EQ(Upgradepage::Selectedsnipergun, 8);
+    EXPECT_EQ(Upgradepage::Selectedassaultgun, 2);
+    EXPECT_EQ(settings::get_text(Upgradepage::Snippergunammo), "010000");
+    EXPECT_EQ(settings::get_int(Upgradepage::Knifesavailable), 1);
+}
+
+}  // namespace

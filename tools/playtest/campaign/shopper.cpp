@@ -1,0 +1,181 @@
+#include "playtest/campaign/shopper.h"
+
+#include <fmt/core.h>
+
+#include <optional>
+
+#include "content/shops/catalogue.h"
+#include "flow/slot_string.h"
+#include "platform/device/settings.h"
+#include "upgrades/gun_prices.h"
+#include "upgrades/gunupgradesetup.h"
+#include "upgrades/upgradepage.h"
+
+namespace {
+
+constexpr float settle_time = 1.2f;  // for the page's slides to come to rest
+constexpr float touch_limit = 10;
+constexpr int gun_slots = 6;
+constexpr int first_rifle_number = 7;  // weapon numbers: assault guns 1 to 6, rifles 7 to 12
+
+struct Gun {
+    bool sniper;
+    int slot;
+    float price;
+};
+
+int cash() { return settings::get_int(Upgradepage::Earnedcash); }
+
+const char* owned_key(bool sniper) {
+    return sniper ? Upgradepage::Snippergunsunlocked : Upgradepage::Assaultgunsunlocked;
+}
+
+std::string gun_name(bool sniper, int slot) { return fmt::format("{} {}", sniper ? "rifle" : "assault gun", slot + 1); }
+
+int equipped_slot(bool sniper) {
+    return sniper ? Upgradepage::Selectedsnipergun - first_rifle_number : Upgradepage::Selectedassaultgun - 1;
+}
+
+/// The cheapest gun that is not owned yet.
+std::optional<Gun> next_gun() {
+    std::optional<Gun> cheapest;
+    for (const bool sniper : {true, false}) {
+        const auto& prices = sniper ? gun_prices::sniper_rifles : gun_prices::assault_guns;
+        for (int slot = 0; slot < gun_slots; ++slot)
+            if (slot_string::stored(owned_key(sniper), slot) == 0 && (!cheapest || prices[slot] < cheapest->price))
+                cheapest = Gun{sniper, slot, prices[slot]};
+    }
+    return cheapest;
+}
+
+struct Upgrade {
+    bool sniper;
+    const char* cell;  // the cell of the gun section that sells it
+    const char* key;
+    float price;
+};
+
+/// The cheapest next magazine or scope of the two guns in hand.
+std::optional<Upgrade> next_upgrade() {
+    std::optional<Upgrade> cheapest;
+    for (const bool sniper : {true, false}) {
+        const auto& guns = Upgradepage::Mee->Sniperguns;
+        const auto& slots = sniper ? guns : Upgradepage::Mee->Assaultguns;
+        const auto setup = slots[equipped_slot(sniper)]->get<Gunupgradesetup>();
+        const auto consider = [&](const char* cell, const char* key, const List<float>& prices) {
+            const int level = slot_string::stored(key, equipped_slot(sniper));
+            if (prices.has_index(level) && (!cheapest || prices[level] < cheapest->price))
+                cheapest = Upgrade{sniper, cell, key, prices[level]};
+        };
+        consider("Ammoupgrade", sniper ? Upgradepage::Snippergunammo : Upgradepage::Assalutgunammo, setup->Gunammocost);
+        consider("Scopeupgrade", sniper ? Upgradepage::Snippergunscope : Upgradepage::Assalutgunscope,
+                 setup->Gunscopecost);
+    }
+    return cheapest;
+}
+
+class Shopper {
+public:
+    Shopper(Driver& game, bool after_loss) : game_(game), after_loss_(after_loss) {}
+
+    std::vector<std::string> shop() {
+        while (const auto gun = next_gun()) {
+            if (gun->price > cash()) break;
+            buy_gun(*gun);
+        }
+        const auto saving = next_gun();
+        const float reserve = saving ? saving->price / 2 : 0;
+        while (const auto upgrade = next_upgrade()) {
+            if (upgrade->price + reserve > cash()) break;
+            buy_upgrade(*upgrade);
+        }
+        stock_up(Upgradepage::Medikitavailable, "Medikitupgrade", "Buymedikit1", catalogue::medikit_packs[0],
+                 "a medikit");
+        stock_up(Upgradepage::Knifesavailable, "Knifeupgrade", "Buyknife1", catalogue::knife_packs[0], "a knife");
+        if (after_loss_) buy_armor();
+        return bought_;
+    }
+
+private:
+    void press(std::string_view name, float settle = settle_time) {
+        game_.until_touchable(name, touch_limit);
+        game_.tap(name);
+        game_.wait(settle);
+    }
+
+    void open_section(bool sniper) {
+        press(sniper ? "Sniperupgrade" : "Assaultupgrade");
+        game_.until_touchable("Buy", touch_limit);
+    }
+
+    /// Fails unless the cash went down by the price.
+    void paid(int before, float price, const std::string& what) {
+        if (cash() != before - static_cast<int>(price))
+            throw Failure(fmt::format("the loadout did not sell {} for {} out of {}", what, price, before));
+        bought_.push_back(what);
+    }
+
+    void buy_gun(const Gun& gun) {
+        const int before = cash();
+        open_section(gun.sniper);
+        press(fmt::format("{}{}", gun.sniper ? "Snp" : "Ast", gun.slot + 1));
+        press("Buy");
+        paid(before, gun.price, gun_name(gun.sniper, gun.slot));
+        press("Buy");  // now reads EQUIP, and goes back to the summary
+        if (equipped_slot(gun.sniper) != gun.slot) throw Failure("the loadout did not take up " + bought_.back());
+    }
+
+    void buy_upgrade(const Upgrade& upgrade) {
+        const int before = cash();
+        const int slot = equipped_slot(upgrade.sniper);
+        open_section(upgrade.sniper);
+        press(fmt::format("{}{}", upgrade.sniper ? "Snp" : "Ast", slot + 1));
+        press(upgrade.cell, 0.3f);
+        const bool magazine = std::string_view(upgrade.cell) == "Ammoupgrade";
+        paid(before, upgrade.price,
+             fmt::format("{} of the {}", magazine ? "magazine" : "scope", gun_name(upgrade.sniper, slot)));
+        press("Buy");  // takes the upgraded gun up again, and goes back to the summary
+    }
+
+    void stock_up(const char* key, const char* popup, const char* pack, float price, const char* what) {
+        if (settings::get_int(key) > 0 || price > cash()) return;
+        const int before = cash();
+        press(popup);
+        press(pack, 0.3f);
+        paid(before, price, what);
+        game_.key("back");
+        game_.wait(settle_time);
+    }
+
+    void buy_armor() {
+        int best = -1;
+        for (int n = 0; n < static_cast<int>(catalogue::armors.size()); ++n)
+            if (catalogue::armors[n].price <= cash() / 10.f) best = n;
+        if (best < 0) return;
+        const int before = cash();
+        press("Armorupgrade");
+        press(fmt::format("Armorbutton{}", best + 1), 0.3f);
+        press("Armorbuy", 0.3f);
+        paid(before, catalogue::armors[best].price, catalogue::armors[best].name);
+        press("Armorbuy");  // takes it, and goes back to the summary
+    }
+
+    Driver& game_;
+    bool after_loss_;
+    std::vector<std::string> bought_;
+};
+
+}  // namespace
+
+std::vector<std::string> owned_guns() {
+    std::vector<std::string> names;
+    for (const bool sniper : {true, false})
+        for (int slot = 0; slot < gun_slots; ++slot)
+            if (slot_string::stored(owned_key(sniper), slot) == 1) names.push_back(gun_name(sniper, slot));
+    return names;
+}
+
+std::vector<std::string> shop_before_mission(Driver& game, bool after_loss) {
+    if (!Upgradepage::Mee) throw Failure("the loadout is not open");
+    return Shopper(game, after_loss).shop();
+}

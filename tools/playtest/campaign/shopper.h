@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "playtest/driver.h"
+
+/// Spends earned cash on the loadout page by touches, as a careful player does before each mission:
+/// 1. the cheapest gun not yet owned, of either kind, once the cash covers it, taken up at once;
+/// 2. then the cheapest next magazine or scope of a gun in hand, while the cash left still holds half the price of
+///    the next gun to save for;
+/// 3. one medikit and one knife in stock, buying a pack of one when out;
+/// 4. after a lost mission, the best armor for at most a tenth of the cash.
+/// Starts and ends on the page's summary, and gives what it bought. Fails if a purchase that the cash covers is
+/// refused.
+std::vector<std::string> shop_before_mission(Driver& game, bool after_loss);
+
+/// The guns owned, by the names that `shop_before_mission` gives.
+std::vector<std::string> owned_guns();

@@ -12,10 +12,12 @@ extern const Layout landing_zone;
 extern const Layout hostage_dock;
 extern const Layout tank_farm;
 extern const Layout server_yard;
+extern const Layout tank_roof;
 
 std::span<const Layout> all_layouts() {
     static const Layout by_number[] = {
-        container_lanes, slipway, market_street, quayside, landing_zone, hostage_dock, tank_farm, server_yard,
+        container_lanes, slipway,      market_street, quayside,    landing_zone,
+        tank_roof,       hostage_dock, tank_farm,     server_yard,
     };
     return by_number;
 }

@@ -1,0 +1,47 @@
+// The parts of the city rooftops in which missions are played.
+
+#include "content/places/city/sites.h"
+
+#include "content/places/city/city.h"
+#include "content/places/props.h"
+#include "content/places/site.h"
+#include "content/places/structures.h"
+
+namespace city {
+
+using namespace props;
+
+void dress_tank_roof(Site& site) {
+    // The plant deck at the far end, first, since what stands on it comes later.
+    site.put(platform({20, 3, 8}, stone.shaded(0.9f)), {0, 64});
+    site.put(stairs({2, 3, 5}, steel), {{-8.5f, 55}, {8.5f, 55}});
+    site.put(water_tank(2.5f), {-6, 66.5f});
+    site.put(railing(6, steel), {{-4, 60.2f}, {4, 60.2f}, {0, 67.8f}});
+    site.put(antenna(9), {8.5f, 67});
+
+    // The middle: a row of skylights between the two lanes.
+    site.put(skylight({2.6f, 3}), {{0, 19}, {0, 24}});
+    site.put(vent_row, {0.5f, 30, 90});
+
+    // The left flank: a stair hut and a tank on a tall stand.
+    site.put(stair_hut({5, 3, 4}), {-20, 14, 90});
+    site.put(water_tank(4.5f), {-18, 33});
+    site.put(air_conditioner, {{-12, 9, 90}, {-22, 44, 0}});
+    site.put(vent, {{-9, 37}, {-14, 49}});
+    site.put(stair_hut({6, 3.2f, 5}), {-21, 52, 90});
+
+    // The right flank: a second tank, a mast and a long duct along the edge.
+    site.put(water_tank(3.5f), {17, 20});
+    site.put(duct(22), {24, 30});
+    site.put(antenna(12), {21, 46});
+    site.put(vent_row, {{13, 5, 90}, {15, 50, 0}});
+    site.put(crate_pile, {19, 10, 15});
+
+    // Behind the start: the hut the player came up through.
+    site.put(stair_hut({5, 3, 4}), {-3, -11});
+    site.put(skylight({3, 5}), {10, -8});
+    site.walkable({-24, -6});
+    site.walkable({24, 72});
+}
+
+}  // namespace city

@@ -1,0 +1,11 @@
+#pragma once
+
+class Site;
+
+namespace city {
+
+/// A roof of water tanks from (0, 0) along +z: skylights split it into two lanes, tanks and stair huts stand on
+/// both flanks, and a plant deck 3 high with stairs on both sides closes it off from z = 60 to 68.
+void dress_tank_roof(Site& site);
+
+}  // namespace city

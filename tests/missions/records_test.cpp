@@ -37,7 +37,9 @@ TEST_P(Records, EveryNamedTargetIsAPlacedEnemyOrABossAndEveryPlacedTargetIsNamed
         mission.Getdata();
         const List<std::string>& targets = mission.Enemytarget_Name;
         // A placed target takes the first name; any other must be a boss's.
-        EXPECT_EQ(!targets.empty(), places_a_target);
+        if (places_a_target) {
+            EXPECT_FALSE(targets.empty());
+        }
         for (int k = 0; k < targets.count(); ++k) {
             const bool is_placed = k == 0 && places_a_target;
             const bool is_boss = std::find(bosses.begin(), bosses.end(), targets[k]) != bosses.end();

@@ -7,6 +7,7 @@
 extern const Layout container_lanes;
 extern const Layout slipway;
 extern const Layout market_street;
+extern const Layout radar_post;
 extern const Layout quayside;
 extern const Layout landing_zone;
 extern const Layout hostage_dock;
@@ -16,8 +17,8 @@ extern const Layout tank_roof;
 
 std::span<const Layout> all_layouts() {
     static const Layout by_number[] = {
-        container_lanes, slipway,      market_street, quayside,    landing_zone,
-        tank_roof,       hostage_dock, tank_farm,     server_yard,
+        container_lanes, slipway,   market_street, radar_post, quayside,
+        landing_zone,    tank_roof, hostage_dock,  tank_farm,  server_yard,
     };
     return by_number;
 }

@@ -15,6 +15,7 @@
 #include "playtest/autoplayer/aim.h"
 #include "playtest/autoplayer/close_quarters.h"
 #include "playtest/autoplayer/mission_kinds.h"
+#include "playtest/autoplayer/stealth.h"
 #include "results/checklevelstatus.h"
 
 namespace {
@@ -46,11 +47,17 @@ public:
             pause();
         } else if (Player::Mee->Health < medikit_health && UIcontrol::Mee->Totalmedikits > 0) {
             if (!press("Medikit")) pause();
+        } else if (mission_kinds::is_silent() && is_take_down_stale()) {
+            // Unseen, he rises and ducks again; watched, he waits.
+            if (stealth::is_run_watched(Player::Mee->object().position())) return pause();
+            dock();
+            game_.wait(1);
+            dock();
         } else if (mission_kinds::is_urgent() && mission_kinds::open_objective()) {
             is_aiming() ? dock() : move_on();
         } else if (!is_aiming() && thrower_.act()) {
             last_sighting_ = game_.elapsed();
-        } else if (pick_target()) {
+        } else if (!mission_kinds::must_stay_quiet() && pick_target()) {
             last_sighting_ = game_.elapsed();
             is_aiming() ? shoot() : dock();
         } else if (is_aiming() && game_.elapsed() - last_sighting_ > patience / 2) {
@@ -138,6 +145,8 @@ private:
         if (!next) return pause();
 
         if (sight::touch_place_of(*next)) {
+            // Unseen, or not at all: he waits in cover for the soldiers to look away.
+            if (mission_kinds::is_silent() && stealth::is_run_watched(next->position())) return pause();
             game_.tap(*next);
             last_sighting_ = game_.elapsed();
             return game_.wait(reaction_time);

@@ -9,6 +9,8 @@
 #include "player/enablebombset.h"
 #include "player/meleeclick.h"
 #include "player/player.h"
+#include "playtest/autoplayer/mission_kinds.h"
+#include "playtest/autoplayer/stealth.h"
 #include "playtest/sight.h"
 
 namespace {
@@ -56,6 +58,11 @@ bool is_take_down_offered() {
     return button && sight::touch_place_of(*button);
 }
 
+bool is_take_down_stale() {
+    const auto hud = UIcontrol::Mee;
+    return hud && Player::Mee && Player::Mee->Ismeleeattack && !hud->Meleesetup->active();
+}
+
 void take_down(Driver& game) {
     const auto hud = UIcontrol::Mee;
     // The lit zone is plain to see; the needle comes round to it within a second.
@@ -77,6 +84,7 @@ bool Thrower::act() {
     if (game_.elapsed() < next_look_) return false;
     const List<Ref<DisableplayerAI>> near = soldiers_in_reach();
     if (near.empty()) return false;
+    if (mission_kinds::is_silent()) return throw_silently(near);
     // A knife for one who stands alone keeps the others unaware; a bomb for those who stand together.
     const List<Ref<DisableplayerAI>> grouped = in_company(near);
     List<Ref<DisableplayerAI>> alone = near;
@@ -85,6 +93,16 @@ bool Thrower::act() {
     if (hud->Totalbombs > 0 && !grouped.empty()) return throw_item("Checkbombs", &DisableplayerAI::Bombicon, grouped);
     if (hud->Totalknifes > 0) return throw_item("Checkknifes", &DisableplayerAI::Knifeicon, near);
     return false;
+}
+
+bool Thrower::throw_silently(const List<Ref<DisableplayerAI>>& near) {
+    // A bomb's blast would raise the alarm. The one who has spotted him goes first, before he can raise it.
+    if (UIcontrol::Mee->Totalknifes == 0) return false;
+    List<Ref<DisableplayerAI>> aims = near;
+    if (const Ref<MoveAI> spotter = stealth::spotter())
+        std::ranges::stable_partition(aims,
+                                      [&](const auto& soldier) { return &soldier->object() == &spotter->object(); });
+    return throw_item("Checkknifes", &DisableplayerAI::Knifeicon, aims);
 }
 
 bool Thrower::throw_item(const char* button, Ref<Object> DisableplayerAI::*icon,

@@ -10,6 +10,9 @@ class DisableplayerAI;
 
 /// The dial is up and its button can be touched.
 bool is_take_down_offered();
+/// A take-down was offered, but its dial went away while the soldier still stands there: someone passed behind him.
+/// Rising from cover and ducking again brings it back.
+bool is_take_down_stale();
 /// Waits for the dial's needle to lie over the lit zone, and presses.
 void take_down(Driver& game);
 
@@ -22,6 +25,7 @@ public:
     bool act();
 
 private:
+    bool throw_silently(const List<Ref<DisableplayerAI>>& near);
     bool throw_item(const char* button, Ref<Object> DisableplayerAI::*icon, const List<Ref<DisableplayerAI>>& aims);
 
     Driver& game_;

@@ -1,6 +1,7 @@
 #include "playtest/autoplayer/mission_kinds.h"
 
 #include "flow/leveltarget.h"
+#include "flow/uicontrol.h"
 #include "platform/scene/scenes.h"
 #include "player/disablecollider.h"
 
@@ -28,5 +29,9 @@ bool is_urgent() {
     const auto mission = Leveltarget::Mee;
     return mission && !mission->Isspotanimtoshow && mission->targetseconds < time_to_defuse;
 }
+
+bool is_silent() { return Leveltarget::Mee && Leveltarget::Mee->Issilenmission; }
+
+bool must_stay_quiet() { return is_silent() && !UIcontrol::Issilentfire; }
 
 }  // namespace mission_kinds

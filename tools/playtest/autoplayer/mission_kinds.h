@@ -9,5 +9,9 @@ namespace mission_kinds {
 Ref<Object> open_objective();
 /// Whether the objective can wait no longer: the bomb's countdown is running out.
 bool is_urgent();
+/// Whether being seen, or heard, loses the mission.
+bool is_silent();
+/// Whether a shot from the gun in hand would lose the mission: a silent one, and no silencer on it.
+bool must_stay_quiet();
 
 }  // namespace mission_kinds

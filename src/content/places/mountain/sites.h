@@ -7,5 +7,8 @@ namespace mountain {
 /// The base's main road from (0, 0) along +z between hangars on the left and huts on the right, past two
 /// watchtowers, to a landing pad at (1, 70) beyond the last fence.
 void dress_base_road(Site& site);
+/// A trodden track from (0, 0) up along +z through the pines and past an open fence at z 43, to a radar dish on a
+/// concrete apron around (1, 74).
+void dress_radar_post(Site& site);
 
 }  // namespace mountain

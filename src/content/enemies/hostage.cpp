@@ -7,7 +7,9 @@
 #include "enemies/hostagehit.h"
 #include "enemies/moveai.h"
 #include "flow/game_layers.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "presentation/cutaways.h"
 
 namespace {
 
@@ -19,6 +21,10 @@ const Vec3 chest{0, -0.1f, 0};
 constexpr float scene_camera_depth = 6;
 /// A captor's aim dips to a kneeling man a couple of metres away.
 constexpr float captor_aim_pitch = 16;
+/// The zone of a hostage scene: low, so that it is in no tap's or shot's way, and wide enough to hold the player
+/// on either side of his cover point.
+const Vec3 scene_zone_size{4, 1, 4};
+const Vec3 scene_zone_lift{0, 0.5f, 0};
 
 }  // namespace
 
@@ -57,4 +63,11 @@ Template captor_template(Outfit outfit, Ref<Object> hostage, Ref<Object> camera,
                 captor.Hostagecamera = camera;
                 captor.Movepoint = patrol_end;
             }};
+}
+
+void add_hostage_scene(Object& parent, Vec3 stop, Ref<Object> camera) {
+    Object& zone = parent.add_child("Hostage scene", stop + scene_zone_lift);
+    zone.layer = layer::markers;
+    zone.add<BoxCollider>(scene_zone_size).set_trigger(true);
+    zone.add<Showscene>().Hostagecam = camera;
 }

@@ -13,5 +13,8 @@ Object& add_hostage(Object& parent, Vec3 ground, float heading, Vec3 camera_plac
 /// origin, so in practice he stands.
 Template captor_template(Outfit outfit, Ref<Object> hostage, Ref<Object> camera, Ref<Object> patrol_end);
 
+/// A zone round the point where the player crouches (`stop`) that cuts to `camera` once, a second after he arrives.
+void add_hostage_scene(Object& parent, Vec3 stop, Ref<Object> camera);
+
 /// A camera that looks from `place` at `target`, switched off. It draws over the player's views.
 Object& add_scene_camera(Object& parent, std::string name, Vec3 place, Vec3 target);

@@ -6,26 +6,13 @@
 #include "content/places/props.h"
 #include "content/places/shipyard/sites.h"
 #include "enemies/hostagehit.h"
-#include "flow/game_layers.h"
 #include "flow/instantiateplayers.h"
-#include "platform/physics/collider.h"
-#include "presentation/cutaways.h"
 
 namespace {
 
 /// The hostage kneels on the low dock, so that his captor, on the ground beside it, has him at the height of his gun.
 constexpr Spot hostage_spot{4.6f, 52.6f, 200};
 constexpr Spot captor_spot{2.6f, 52.9f, 0};
-
-/// Low round the spot where he crouches, so that it is in no tap's or shot's way.
-void add_hostage_scene(Mission& m, Object& hostage, Vec3 first_stop) {
-    Object& zone = m.layout().add_child("Hostage scene", first_stop + Vec3{0, 0.5f, 0});
-    zone.layer = layer::markers;
-    zone.add<BoxCollider>(Vec3{1.6f, 1, 1.6f}).set_trigger(true);
-    auto& scene = zone.add<Showscene>();
-    scene.Hostagecam = add_scene_camera(m.layout(), "Hostage scene camera", m.world({-1.5f, 47}, 2.2f),
-                                        hostage.position() + Vec3{-1, 0, 0});
-}
 
 void plan(Mission& m) {
     shipyard::dress_hostage_dock(m);
@@ -46,7 +33,9 @@ void plan(Mission& m) {
     auto& captor = m.guard(captor_spot, captor_template(Outfit::heavy, hostage, hostage.get<Hostagehit>()->Cameraobj,
                                                         m.marker("Patrolend", {3, 58}, 1)));
     captor.Reachtarget = true;
-    add_hostage_scene(m, hostage, m.world({-4, 13}));
+    add_hostage_scene(m.layout(), m.world({-4, 13}),
+                      add_scene_camera(m.layout(), "Hostage scene camera", m.world({-1.5f, 47}, 2.2f),
+                                       hostage.position() + Vec3{-1, 0, 0}));
 
     add_explosive_barrel(m.layout(), m.world({7.8f, 34.6f}));
     m.flight({{-26, 20, 8}, {-13, 12, -6}}, {3, 2, 50});

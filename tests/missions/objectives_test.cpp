@@ -1,7 +1,10 @@
-// Each kind of objective, won by the autoplayer and lost in its own way, by touches in its real layout.
+// Each kind of objective, won by the autoplayer and lost in its own way, by touches in its real layouts.
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
+#include "content/missions/layout.h"
 #include "enemies/barellblast.h"
 #include "enemies/hostageai.h"
 #include "enemies/hostagehit.h"
@@ -27,6 +30,9 @@
 namespace {
 
 constexpr int helicopter_level = 8, hostage_level = 14, plant_level = 21, defuse_level = 23;
+constexpr int target_level = 4;
+/// From a layout's first record to its hardest.
+constexpr int last_round = 75;
 
 /// What a mission showed on its way to the result scene, looked at after every frame.
 struct Witness {
@@ -36,11 +42,25 @@ struct Witness {
     bool hostage_scene = false;  ///< the cut to the hostage was shown
     bool blast_camera = false;   ///< the failed defuse's camera was on
     bool beeped = false;         ///< the bomb's point played its countdown beep
+    bool target_down = false;    ///< an enemy whom the record named was killed
+    bool gunner_down = false;    ///< the helicopter's gunner was killed
+    bool player_died = false;
+    bool time_ran_out = false;
     int most_kills = 0;
 
     void look() {
         if (!Leveltarget::Mee) return;
         most_kills = std::max(most_kills, Leveltarget::Mee->Enemieskilled);
+        time_ran_out = time_ran_out || Leveltarget::Mee->roundedRestSeconds <= 0;
+        player_died = player_died || (Player::Mee && Player::Mee->Isplayerdead);
+        const List<std::string>& names = Leveltarget::Mee->Enemytarget_Name;
+        for (const auto& enemy : scenes::all<MoveAI>()) {
+            if (std::ranges::find(names, enemy->object().name) != names.end() &&
+                std::ranges::find(targets, enemy) == targets.end())
+                targets.push_back(enemy);
+            gunner_down = gunner_down || (enemy->Isonhelicopter && enemy->Stopnow);
+        }
+        for (const auto& target : targets) target_down = target_down || (target && target->Stopnow);
         planted = planted || sight::find(objective_name::planted);
         finale = finale || (Finishinganim::Mee && Finishinganim::Mee->Isshown);
         for (const auto& hostage : scenes::all<Hostagehit>()) hostage_died = hostage_died || hostage->Health <= 0;
@@ -51,6 +71,9 @@ struct Witness {
         if (const auto speaker = bomb ? bomb->get<SoundSource>() : nullptr)
             beeped = beeped || (speaker->is_playing() && speaker->clip == bomb->get<Disablecollider>()->Bombtimersound);
     }
+
+private:
+    List<Ref<MoveAI>> targets;  ///< kept, since a target's name leaves the record's list when he dies
 };
 
 class Objective : public testing::Test {
@@ -113,26 +136,37 @@ TEST_P(ObjectiveWin, TheAutoplayerWinsItsWay) {
     open_level(game, level);
     const int quota = Leveltarget::Mee->Noofenemiestokill;
     ASSERT_EQ(play_mission(game), "Levelcomplete");
-    switch (level) {
-        case helicopter_level: EXPECT_EQ(seen.most_kills, quota) << "the gunner is one of them"; break;
-        case hostage_level:
+    switch (layout_for_level(level)->objective) {
+        case ::Objective::helicopter:
+            EXPECT_TRUE(seen.gunner_down);
+            EXPECT_EQ(seen.most_kills, quota) << "the gunner is one of them";
+            break;
+        case ::Objective::hostage:
             EXPECT_FALSE(seen.hostage_died);
             EXPECT_TRUE(seen.hostage_scene);
             break;
-        case plant_level: EXPECT_TRUE(seen.planted); break;
-        case defuse_level: EXPECT_TRUE(seen.finale); break;
+        case ::Objective::target: EXPECT_TRUE(seen.target_down); break;
+        case ::Objective::plant: EXPECT_TRUE(seen.planted); break;
+        case ::Objective::defuse: EXPECT_TRUE(seen.finale); break;
+        default: FAIL() << "level " << level << " has no objective of its own";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, ObjectiveWin,
-                         testing::Combine(testing::Values(helicopter_level, hostage_level, plant_level, defuse_level),
-                                          testing::Values(1, 2)),
-                         [](const auto& each) {
-                             return fmt::format("Level{}Seed{}", std::get<0>(each.param), std::get<1>(each.param));
-                         });
+const auto objective_levels = testing::Values(helicopter_level, hostage_level, plant_level, defuse_level, target_level);
+const auto name_of_win = [](const auto& each) {
+    return fmt::format("Level{}Seed{}", std::get<0>(each.param), std::get<1>(each.param));
+};
+INSTANTIATE_TEST_SUITE_P(, ObjectiveWin, testing::Combine(objective_levels, testing::Values(1, 2)), name_of_win);
+INSTANTIATE_TEST_SUITE_P(Hardest, ObjectiveWin,
+                         testing::Combine(testing::Values(target_level + last_round), testing::Values(3)), name_of_win);
 
-TEST_F(Objective, TheHelicopterMissionIsLostByDeath) {
-    begin_mission(game, helicopter_level);
+/// A mission of one kind, in each of its layouts.
+class ObjectiveOfKind : public Objective, public testing::WithParamInterface<int> {};
+using HelicopterMission = ObjectiveOfKind;
+using HostageMission = ObjectiveOfKind;
+
+TEST_P(HelicopterMission, IsLostByDeath) {
+    begin_mission(game, GetParam());
     game.tap("Dock");
     game.wait(2.1f);
     game.tap("Fire");  // the shot raises the alert, and he stays up
@@ -141,8 +175,8 @@ TEST_F(Objective, TheHelicopterMissionIsLostByDeath) {
     EXPECT_EQ(Checklevelstatus::Showgroup, "Levelfail");
 }
 
-TEST_F(Objective, TheHostageDiesOfThePlayersOwnShot) {
-    begin_mission(game, hostage_level);
+TEST_P(HostageMission, TheHostageDiesOfThePlayersOwnShot) {
+    begin_mission(game, GetParam());
     advance_to_the_end();
     Object& hostage = game.object("Hostage");
     shoot_at(hostage, hostage);
@@ -151,8 +185,8 @@ TEST_F(Objective, TheHostageDiesOfThePlayersOwnShot) {
     EXPECT_EQ(Checklevelstatus::Showgroup, "Levelfail");
 }
 
-TEST_F(Objective, ACaptorWhoIsOnlyHurtShootsTheHostage) {
-    begin_mission(game, hostage_level);
+TEST_P(HostageMission, ACaptorWhoIsOnlyHurtShootsTheHostage) {
+    begin_mission(game, GetParam());
     advance_to_the_end();
     const Ref<HostageAI> captor = scenes::all<HostageAI>().at(0);
     const Object& chest = *captor->Playeranim->object().descendant("Chest");
@@ -160,6 +194,18 @@ TEST_F(Objective, ACaptorWhoIsOnlyHurtShootsTheHostage) {
     game.until([&] { return captor->Ischecking; }, 2, "the captor to be hurt");
     game.until_scene("Levelcomplete", 20);
     EXPECT_TRUE(seen.hostage_died);
+    EXPECT_EQ(Checklevelstatus::Showgroup, "Levelfail");
+}
+
+const auto name_of_level = [](const auto& each) { return fmt::format("Level{}", each.param); };
+INSTANTIATE_TEST_SUITE_P(, HelicopterMission, testing::Values(helicopter_level), name_of_level);
+INSTANTIATE_TEST_SUITE_P(, HostageMission, testing::Values(hostage_level), name_of_level);
+
+TEST_F(Objective, ANamedTargetWhoIsLeftAloneOutlastsTheClock) {
+    sit_out(target_level, 200);
+    EXPECT_TRUE(seen.time_ran_out);
+    EXPECT_FALSE(seen.player_died);
+    EXPECT_FALSE(seen.target_down);
     EXPECT_EQ(Checklevelstatus::Showgroup, "Levelfail");
 }
 

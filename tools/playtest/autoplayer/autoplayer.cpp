@@ -104,8 +104,14 @@ private:
         if (!press("Dock")) pause();
     }
 
-    /// Stays with a target for as long as he shows; otherwise takes the nearest, and first those who fire.
+    /// Turns to the one the briefing named whenever he shows. Otherwise stays with a target for as long as he shows,
+    /// or takes the nearest, and first those who fire.
     bool pick_target() {
+        for (const auto& enemy : scenes::all<MoveAI>())
+            if (mission_kinds::is_named_target(*enemy) && in_sight(enemy)) {
+                target_ = enemy;
+                return true;
+            }
         if (in_sight(target_)) return true;
         target_ = nullptr;
         const auto range = [](const MoveAI& enemy) {

@@ -1,5 +1,8 @@
 #include "playtest/autoplayer/mission_kinds.h"
 
+#include <algorithm>
+
+#include "enemies/moveai.h"
 #include "flow/leveltarget.h"
 #include "flow/uicontrol.h"
 #include "platform/scene/scenes.h"
@@ -23,6 +26,12 @@ Ref<Object> open_objective() {
     for (const auto& point : scenes::all<Disablecollider>())
         if (is_objective(point->object()) && cover_tag::is_usable(point->object().tag)) return point->object();
     return nullptr;
+}
+
+bool is_named_target(const MoveAI& enemy) {
+    const auto mission = Leveltarget::Mee;
+    return mission &&
+           std::ranges::find(mission->Enemytarget_Name, enemy.object().name) != mission->Enemytarget_Name.end();
 }
 
 bool is_urgent() {

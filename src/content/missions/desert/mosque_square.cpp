@@ -1,0 +1,39 @@
+#include "content/enemies/soldiers.h"
+#include "content/missions/layout.h"
+#include "content/missions/mission.h"
+#include "content/places/desert/sites.h"
+#include "content/places/props.h"
+#include "flow/instantiateplayers.h"
+
+namespace {
+
+void plan(Mission& m) {
+    desert::dress_mosque_square(m);
+    m.start({0, -1.6f}, props::sandbags);
+
+    m.hideouts({{-4, 29}, {5, 36, -10}, {-9, 40}, {9.5f, 28, -15}, {11, 46, -20}, {-6, 51}, {4, 54}, {-11, 58, 15}});
+    // The storehouse roof, turned to the perch.
+    m.hideouts({{-20.5f, 24, -35}, {-20.5f, 35, -30}});
+    m.guard({-2.5f, 34.5f, 160});
+    m.guard({9, 25.5f, 200}, soldier_template(Outfit::raider));
+    m.patrol({-7, 45, 180}, {5, 50});
+    m.guard({12, 41, 230});
+    m.post({-20.5f, 29.5f, -32}, {}, props::sandbags);
+    m.post({8, 57}, soldier_template(Outfit::heavy), props::sandbags);
+    // He waits in the mosque's forecourt, out of sight, until the first shot sends him out to the hideouts.
+    m.guard({-7, 64.5f}, soldier_template(Outfit::boss)).AIname = "Target";
+    m.spawn_points({{-16, 64}, {17, 62}});
+    m.flight({{30, 24, 10}, {14, 15, -9}}, {0, 3, 45});
+}
+
+}  // namespace
+
+extern const Layout mosque_square{
+    .number = 4,
+    .theme = 2,
+    .objective = Objective::target,
+    .title = "The mosque square",
+    .kill_text = "Draw the arms dealer out of the mosque and shoot him from the roof",
+    .find_text = "He hides behind the forecourt wall until the first shot; guards hold the square and a roof",
+    .plan = plan,
+};

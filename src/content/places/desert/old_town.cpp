@@ -1,0 +1,57 @@
+// The parts of the desert town away from the main street.
+// Each turns the town round it, so that the street and its bridge lie off to one side or behind.
+
+#include "content/places/desert/desert.h"
+#include "content/places/desert/landmarks.h"
+#include "content/places/desert/sites.h"
+#include "content/places/markings.h"
+#include "content/places/props.h"
+#include "content/places/site.h"
+#include "content/places/structures.h"
+
+namespace desert {
+
+using namespace props;
+
+void dress_mosque_square(Site& site) {
+    site.surroundings({0, 35, 90});
+    // The perch, among the roofs at the square's near end.
+    site.put(house({12, 6.4f, 9}, whitewash), {0, -4.5f});
+    site.put(terrace({1, 2}, 9), {-13.1f, -4.5f});
+    site.put(terrace({2, 1}, 9), {13.1f, -4.5f});
+    site.put(patch({36, 8}, sand.shaded(0.9f)), {0, 4});
+
+    site.put(patch({34, 50}, sand.shaded(0.94f)), {0, 37});
+    site.put(stain(1.8f, sand.shaded(0.84f)), {{-6, 20}, {7, 47}, {-3, 58}});
+    site.put(well, {0, 32});
+    site.put(palm, {{-9, 16}, {10, 18}, {-14, 52}});
+    site.put(jars, {{2.5f, 30, 40}, {-15, 12, 90}});
+
+    // The left flank: a storehouse whose flat roof looks over the square, then houses.
+    site.put(house({16, 3.2f, 10}, clay), {-23, 30, 90});
+    site.put(terrace({2, 3, 2}, 9), {-23.5f, 56, 90});
+    site.put(terrace({3, 2}, 9), {-23.5f, 11, 90});
+    site.put(hand_cart, {{-16, 41, 170}});
+
+    // The right flank: a cafe's arcade with stalls before it.
+    site.put(arcade(6, 3.8f, plaster), {21, 33, -90});
+    site.put(terrace({2, 2, 3, 2}, 9), {28.5f, 35, -90});
+    site.put(market_stall(saffron), {15, 24, -90});
+    site.put(market_stall(teal), {15.5f, 38, -90});
+    site.put(grain_sacks, {15, 49, -95});
+    site.put(crate_pile, {{16, 13}, {13, 57, 20}});
+
+    // The far end: the mosque behind a low wall, its minaret over everything.
+    site.put(domed_hall({16, 7, 11}, whitewash), {0, 74, 180});
+    site.put(minaret, {12, 71});
+    // Its forecourt's wall hides whoever waits inside from the roofs.
+    site.put(wall(11, 3.2f, plaster), {{-7.5f, 61}, {9.5f, 61}});
+    site.put(wall(7.5f, 3.2f, plaster), {{-13, 64.9f, 90}, {15, 64.9f, 90}});
+    site.put(terrace({2, 1}, 9), {-16, 75});
+    site.put(terrace({1, 2}, 9), {20, 78});
+    site.put(lamp_post, {{-11, 26, 90}, {11, 45, -90}});
+    site.walkable({-20, 0});
+    site.walkable({18, 66});
+}
+
+}  // namespace desert

@@ -54,4 +54,40 @@ void dress_mosque_square(Site& site) {
     site.walkable({18, 66});
 }
 
+void dress_courtyard(Site& site) {
+    site.surroundings({0, 35, 180});
+    // The lane in, between blind walls of houses.
+    site.put(terrace({2, 2, 1}, 9), {-11.5f, 2, 90});
+    site.put(terrace({1, 2, 2}, 9), {11.5f, 2, -90});
+    site.put(patch({12, 24}, sand.shaded(0.9f)), {0, 4});
+    site.put(jars, {{-5.5f, -4, 30}, {6, 8, 200}});
+    site.put(hand_cart, {5.5f, -6, 20});
+
+    // The gateway into the courtyard, off to the left, so that the lane sees little of what is inside.
+    site.put(wall(9, 2.8f, plaster), {-11, 17});
+    site.put(wall(15, 2.8f, plaster), {8.5f, 17});
+    for (float x : {-6.4f, 0.9f}) site.put(dais({0.9f, 3.4f, 0.9f}, whitewash), {x, 17});
+
+    // The courtyard: arcades down both sides, a fountain in the middle and a palm at each corner.
+    site.put(patch({30, 42}, rgb(0xe2cfa8)), {0, 38});
+    site.put(line(42, clay, 0.5f), {{-8, 38}, {8, 38}});
+    site.put(arcade(6, 3.6f, whitewash), {-17, 38, 90});
+    site.put(arcade(6, 3.6f, plaster), {17, 38, -90});
+    site.put(house({10, 6.4f, 22}, ochre), {-24, 38});
+    site.put(house({10, 3.2f, 22}, plaster), {24, 38});
+    site.put(fountain, {1, 33});
+    site.put(palm, {{-12, 21}, {12, 21}, {-13, 56}, {13, 56}});
+    site.put(jars, {{-13, 27, 80}, {13.5f, 46, 200}});
+
+    // The far side: the household's terrace, and the dais where the hostage kneels.
+    site.put(dais({12, 1.2f, 5}, ochre), {-8, 58.5f});
+    site.put(ramp({3, 1.2f, 3.5f}, ochre.shaded(0.95f)), {-8, 52.5f});
+    site.put(dais({3, 0.5f, 2.4f}, clay), {4.6f, 52.6f});
+    site.put(terrace({2, 3, 2}, 10), {0, 66.5f, 180});
+    site.put(market_stall(indigo), {9, 60, 180});
+    site.put(lamp_post, {{-6, 14, 180}, {6, 14, 180}});
+    site.walkable({-16, -4});
+    site.walkable({16, 62});
+}
+
 }  // namespace desert

@@ -7,11 +7,13 @@
 #include "platform/physics/physics.h"
 #include "platform/render/drawable.h"
 #include "platform/tween/tween.h"
+#include "player/player.h"
 
 namespace {
 
 constexpr float blast_radius = 15;
 constexpr float lift = 100;
+constexpr float barrier_delay = 0.5f, barrier_time = 5;
 
 }  // namespace
 
@@ -53,7 +55,16 @@ void Bombexplosion::Blastnow() {
 void Bombexplosion::Safeblast() {
     if (Vehicle::Isstop) return;
     go_off();
-    tween::rotate(Stopingobj, {.z = 30, .time = 5, .delay = 0.5f, .ease = Ease::linear});
+    tween::rotate(Stopingobj, {.z = 30, .time = barrier_time, .delay = barrier_delay, .ease = Ease::linear});
+    // Nothing else would: only the road bomb, or the van falling or getting away, ends the mission.
+    after(barrier_delay + barrier_time, &Bombexplosion::give_back_view);
+}
+
+void Bombexplosion::give_back_view() {
+    const bool decided = Vehicle::Mee && (Vehicle::Mee->Status == "Vanfall" || Vehicle::Mee->Status == "Vanreached");
+    if (decided || (Player::Mee && Player::Mee->Isplayerdead) || !Cameraobj->active()) return;
+    Cameraobj->set_active(false);
+    if (UIcontrol::Mee) UIcontrol::Mee->Enablecontrols();
 }
 
 void Bombexplosion::Disablebombeffect() { Explosionobj->set_active(false); }

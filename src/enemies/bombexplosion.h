@@ -22,4 +22,6 @@ private:
     const MessageTable& messages() const override;
 
     void go_off();
+    /// After the safe blast: once the barrier is down, the view and the controls go back to the player.
+    void give_back_view();
 };

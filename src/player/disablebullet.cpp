@@ -107,7 +107,7 @@ void Disablebullet::strike_bomb(Object& bomb) {
     bomb.send_up("Blastnow");
     // A bomb that goes off switches its collider off and takes the view. One that does not leaves that to us.
     if (bomb.get<Collider>()->enabled())
-        after(0.5f, &Disablebullet::resume_play);
+        after(0.5f, &Disablebullet::resume_aiming);
     else
         run(Followbullet::Mee->Disablethiscamer(0));
 }
@@ -131,6 +131,11 @@ void Disablebullet::Showfinal() {
 void Disablebullet::Makeenable() { Level1help::Mee->Taptocontinue->set_active(true); }
 
 void Disablebullet::Makeenable2() { Level2help::Mee->Tap->set_active(true); }
+
+void Disablebullet::resume_aiming() {
+    resume_play();
+    Player::Mee->back_in_sights();
+}
 
 void Disablebullet::resume_play() {
     const auto hud = UIcontrol::Mee;

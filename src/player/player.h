@@ -96,6 +96,8 @@ public:
     void Reloadfalse();
     Routine Swapweapon();
     void Enablefollowbullet();
+    /// Back to the aiming view after a flight that changed nothing, if the shot was fired from it.
+    void back_in_sights();
 
     // Knives and bombs: player_items.cpp
 

@@ -106,6 +106,13 @@ void Player::Enablefollowbullet() {
     tween::fade(UIcontrol::Mee->Bloodlevellow, {.alpha = 0, .time = 0.15f});
 }
 
+void Player::back_in_sights() {
+    if (!is_aiming()) return;
+    show_weapon_cameras(true);
+    Maincam->set_active(false);
+    place_crosshair(crosshair_in_view);
+}
+
 void Player::show_weapon_cameras(bool shown) {
     for (const char* path : {"Weapon Camera", "Weapon Camera/Cameraweapon"}) Fpssetup->child(path)->set_active(shown);
 }

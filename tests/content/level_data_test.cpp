@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "content/levelmap/briefing_tables.h"
+#include "content/missions/layout.h"
 #include "menu/match3likepopups.h"
 #include "platform/device/resources.h"
 #include "platform/device/xml.h"
@@ -35,7 +36,11 @@ TEST(LevelData, EachLevelHasOneRecordWithEveryNumberTheMissionReadsAndATargetNam
         // The waves and bosses come at multiples of these.
         EXPECT_GE(number("Enemiespawninterval").value_or(0), 1);
         EXPECT_GE(number("Bossspawn").value_or(0), 1);
-        EXPECT_GT(number("Enemiestokill").value_or(0), 0);
+        // Where vans are to be stopped, kills decide nothing.
+        const Layout* layout = layout_for_level(level);
+        if (!layout || layout->objective != Objective::vans) {
+            EXPECT_GT(number("Enemiestokill").value_or(0), 0);
+        }
         EXPECT_GT(number("Timervalue").value_or(0), 0);
         EXPECT_THAT(record.attribute("Leveltext").value_or(" "), testing::Not(testing::Eq(" ")));
         EXPECT_TRUE(record.attribute("Additionaltext"));

@@ -93,6 +93,11 @@ protected:
 TEST_P(Records, EveryQuotaCanBeMetFromThePlacedEnemiesAndWhatTheKillsBring) {
     for (const Course& course : courses) {
         SCOPED_TRACE(fmt::format("level {}", course.level));
+        // Where vans are to be stopped, kills decide nothing.
+        if (GetParam().objective == Objective::vans) {
+            EXPECT_EQ(course.rules.Noofenemiestokill, 0);
+            continue;
+        }
         EXPECT_GT(course.rules.Noofenemiestokill, 0);
         EXPECT_GE(course.enemies, course.rules.Noofenemiestokill);
         if (course.rules.Totalenemies > 0) {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <functional>
+
 #include "enemies/moveai.h"
 #include "flow/uicontrol.h"
 #include "platform/nav/agent.h"
@@ -26,9 +28,15 @@ constexpr float medikit_health = 35;
 constexpr float reaction_time = 0.3f;
 constexpr Vec3 eye_above_root{0, 0.62f, 0};
 
-Ref<MoveAI> enemy_on(Ray ray) {
+/// What a shot along the ray would strike.
+Ref<Object> object_on(Ray ray) {
     const auto hit = physics::cast(ray, physics::unlimited, Rifle::shot_layers);
-    const Ref<MoveAI> enemy = hit ? hit->object->root().get<MoveAI>() : nullptr;
+    return hit ? hit->object : nullptr;
+}
+
+Ref<MoveAI> enemy_on(Ray ray) {
+    const Ref<Object> struck = object_on(ray);
+    const Ref<MoveAI> enemy = struck ? struck->root().get<MoveAI>() : nullptr;
     return enemy && !enemy->Stopnow ? enemy : nullptr;
 }
 
@@ -55,6 +63,9 @@ public:
             dock();
         } else if (mission_kinds::is_urgent() && mission_kinds::open_objective()) {
             is_aiming() ? dock() : move_on();
+        } else if (const Ref<Object> bomb = mission_kinds::bomb_to_shoot(); bomb && in_sight(*bomb)) {
+            last_sighting_ = game_.elapsed();
+            is_aiming() ? shoot_at(bomb->position(), [&](Ray line) { return object_on(line) == bomb; }) : dock();
         } else if (!is_aiming() && thrower_.act()) {
             last_sighting_ = game_.elapsed();
         } else if (!mission_kinds::must_stay_quiet() && pick_target()) {
@@ -80,11 +91,14 @@ private:
 
     static Vec3 head_of(const MoveAI& enemy) { return enemy.Headobj->position(); }
 
+    static Vec3 eye() { return Player::Mee->object().position() + eye_above_root; }
+
     static bool in_sight(const Ref<MoveAI>& enemy) {
         if (!enemy || enemy->Stopnow || !enemy->Headobj) return false;
-        const Vec3 eye = Player::Mee->object().position() + eye_above_root;
-        return enemy_on({eye, unit(head_of(*enemy) - eye)}) == enemy;
+        return enemy_on({eye(), unit(head_of(*enemy) - eye())}) == enemy;
     }
+
+    static bool in_sight(Object& thing) { return object_on({eye(), unit(thing.position() - eye())}) == thing; }
 
     void pause() {
         aim_.let_go();
@@ -124,20 +138,25 @@ private:
     }
 
     void shoot() {
+        const Vec3 lead = target_->Meshobj ? target_->Meshobj->velocity() * 0.4f : Vec3(0);
+        shoot_at(head_of(*target_) + lead, [](Ray line) { return enemy_on(line) != nullptr; });
+    }
+
+    /// Turns the view onto `point`, through the scope if it is far, and fires once the line of fire is on target.
+    void shoot_at(Vec3 point, const std::function<bool(Ray)>& on_target) {
         const Camera& view = *Player::Mee->Cameraweapon->get<Camera>();
         const Ray line{view.object().position(), view.object().forward()};
-        const bool far = glm::distance(line.origin, head_of(*target_)) > scope_distance;
+        const bool far = glm::distance(line.origin, point) > scope_distance;
         if (far && !UIcontrol::Mee->Iszoomclicked && !UIcontrol::Mee->Isswaping && press("Zoom")) return;
 
         const auto trigger = sight::touch_place_of(*UIcontrol::Mee->Firebtn);
-        if (trigger && enemy_on(line) && game_.elapsed() > next_shot_) {
+        if (trigger && on_target(line) && game_.elapsed() > next_shot_) {
             game_.touch(1, *trigger);
             game_.lift(1);
             next_shot_ = game_.elapsed() + reaction_time;
             return;
         }
-        const Vec3 lead = target_->Meshobj ? target_->Meshobj->velocity() * 0.4f : Vec3(0);
-        aim_.steer(view, head_of(*target_) + lead);
+        aim_.steer(view, point);
     }
 
     /// Taps the objective's marker if it is in view, or else the nearest one, turning to it first if it is out of view.

@@ -5,6 +5,8 @@
 #include "enemies/moveai.h"
 #include "flow/leveltarget.h"
 #include "flow/uicontrol.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/scenes.h"
 #include "player/disablecollider.h"
 
@@ -14,6 +16,10 @@ namespace {
 
 /// Seconds on the countdown that a run to the bomb and its defusing take, with some to spare.
 constexpr float time_to_defuse = 45;
+/// Faster than this, a van is on its way.
+constexpr float driving_speed = 1;
+/// How far along the road a bomb still stops a van whose middle has passed it.
+constexpr float still_in_reach = 1.5f;
 
 bool is_objective(const Object& point) {
     return point.name == objective_name::plant || point.name == objective_name::defuse ||
@@ -42,5 +48,31 @@ bool is_urgent() {
 bool is_silent() { return Leveltarget::Mee && Leveltarget::Mee->Issilenmission; }
 
 bool must_stay_quiet() { return is_silent() && !UIcontrol::Issilentfire; }
+
+namespace {
+
+/// The van with the mark over it, as it shows.
+Ref<Object> marked_van() {
+    for (const auto& van : scenes::roots())
+        if (van->name == "Van" && van->active())
+            if (Ref<Object> body = van->child("Base"); body && body->child("Mark") && body->child("Mark")->active())
+                return body;
+    return nullptr;
+}
+
+}  // namespace
+
+Ref<Object> bomb_to_shoot() {
+    const Ref<Object> van = marked_van();
+    if (!van || glm::length(van->get<Body>()->velocity()) < driving_speed) return nullptr;
+    // The bottles that bring the barrier down come first: they hold the van up for the road to go.
+    for (std::string_view name : {"Explosionbomb_Save", "Explosionbomb"})
+        for (const auto& collider : scenes::all<Collider>()) {
+            Object& bomb = collider->object();
+            if (bomb.name != name || !collider->enabled()) continue;
+            if (glm::dot(bomb.position() - van->position(), van->forward()) > -still_in_reach) return bomb;
+        }
+    return nullptr;
+}
 
 }  // namespace mission_kinds

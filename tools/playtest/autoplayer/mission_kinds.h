@@ -18,4 +18,7 @@ bool is_silent();
 /// Whether a shot from the gun in hand would lose the mission: a silent one, and no silencer on it.
 bool must_stay_quiet();
 
+/// The bomb to shoot now in a van mission: the vans are moving and the marked one has not yet got past it.
+Ref<Object> bomb_to_shoot();
+
 }  // namespace mission_kinds

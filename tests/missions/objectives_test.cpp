@@ -30,7 +30,7 @@
 namespace {
 
 constexpr int helicopter_level = 8, hostage_level = 14, plant_level = 21, defuse_level = 23;
-constexpr int target_level = 4, courtyard_level = 5;
+constexpr int target_level = 4, courtyard_level = 5, town_edge_level = 20;
 /// From a layout's first record to its hardest.
 constexpr int last_round = 75;
 
@@ -152,14 +152,15 @@ TEST_P(ObjectiveWin, TheAutoplayerWinsItsWay) {
     }
 }
 
-const auto objective_levels =
-    testing::Values(helicopter_level, hostage_level, plant_level, defuse_level, target_level, courtyard_level);
+const auto objective_levels = testing::Values(helicopter_level, hostage_level, plant_level, defuse_level, target_level,
+                                              courtyard_level, town_edge_level);
 const auto name_of_win = [](const auto& each) {
     return fmt::format("Level{}Seed{}", std::get<0>(each.param), std::get<1>(each.param));
 };
 INSTANTIATE_TEST_SUITE_P(, ObjectiveWin, testing::Combine(objective_levels, testing::Values(1, 2)), name_of_win);
 INSTANTIATE_TEST_SUITE_P(Hardest, ObjectiveWin,
-                         testing::Combine(testing::Values(target_level + last_round, courtyard_level + last_round),
+                         testing::Combine(testing::Values(target_level + last_round, courtyard_level + last_round,
+                                                          town_edge_level + last_round),
                                           testing::Values(3)),
                          name_of_win);
 
@@ -201,7 +202,7 @@ TEST_P(HostageMission, ACaptorWhoIsOnlyHurtShootsTheHostage) {
 }
 
 const auto name_of_level = [](const auto& each) { return fmt::format("Level{}", each.param); };
-INSTANTIATE_TEST_SUITE_P(, HelicopterMission, testing::Values(helicopter_level), name_of_level);
+INSTANTIATE_TEST_SUITE_P(, HelicopterMission, testing::Values(helicopter_level, town_edge_level), name_of_level);
 // At its first record a hit with the first rifle kills the courtyard's captor, so he can't be left only hurt.
 INSTANTIATE_TEST_SUITE_P(, HostageMission, testing::Values(hostage_level, courtyard_level + last_round), name_of_level);
 

@@ -90,4 +90,34 @@ void dress_courtyard(Site& site) {
     site.walkable({16, 62});
 }
 
+void dress_town_edge(Site& site) {
+    site.surroundings({0, 35, -90});
+    // The left flank: the last houses, a palm grove between them, and the terrace of a caravanserai.
+    site.put(terrace({2, 1, 2}, 9), {-21, 8, 90});
+    site.put(terrace({1, 3, 2}, 9), {-22, 50, 90});
+    site.put(palm, {{-13, 22}, {-16, 26}, {-12, 31}, {-17, 33}});
+    site.put(dais({14, 2.4f, 10}, clay), {-6, 42});
+    site.put(ramp({4, 2.4f, 7}, clay.shaded(0.95f)), {-1, 30});
+    site.put(wall(10, 1.2f, ochre), {-12.8f, 42, 90});
+    site.put(market_stall(teal), {-10, 45.2f, 180});
+    site.put(jars, {{-11, 38.5f, 60}, {-12, 46.5f, 10}});
+
+    // The lot that opens to the desert on the right, with what the convoys left behind.
+    site.put(patch({30, 70}, sand.shaded(0.9f)), {20, 34});
+    site.put(stain(2.2f, rgb(0x6b5a48)), {{16, 18}, {25, 44}, {12, 56}});
+    site.put(lorry(ochre, rgb(0x8a8a6a)), {{19, 11, 35}, {27, 60, -60}});
+    site.put(mud_wall, {{9, 30, 80}, {11, 52, 100}, {20, 66, 10}});
+    site.put(crate_pile, {{12, 38}, {22, 23, 30}});
+    site.put(tyre_stack, {{30, 30, 20}, {8.5f, 62, 60}});
+
+    // Ahead: a fuel depot's low sheds, where the road out of town starts.
+    site.put(house({14, 3.2f, 7}, whitewash), {-5, 68});
+    site.put(house({8, 3.2f, 7}, ochre), {9, 70});
+    site.put(drum_group, {{3, 63}, {-13, 62}});
+    site.put(palm, {{15, 64}, {-15, 70}});
+    site.put(lamp_post, {{5, -3, 0}, {10, 44, -90}});
+    site.walkable({-16, -4});
+    site.walkable({30, 66});
+}
+
 }  // namespace desert

@@ -15,4 +15,8 @@ void dress_mosque_square(Site& site);
 /// (4.6, 52.6) and a terrace 1.2 high at (-8, 58.5) on its far side.
 void dress_courtyard(Site& site);
 
+/// The last houses of the town on the left and an open lot on the right, with a terrace 2.4 high at (-6, 42) whose
+/// ramp rises from (-1, 30).
+void dress_town_edge(Site& site);
+
 }  // namespace desert

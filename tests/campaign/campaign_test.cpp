@@ -35,10 +35,19 @@ TEST(Campaign, AFreshInstallPlaysTheTutorialsAndWinsEveryLevelInTurnOnEarnedCash
     EXPECT_THAT(runs[1].bought, testing::Contains("assault gun 2 (guided)"));
 }
 
-TEST(Campaign, RefusesAnInstallThatHasPlayedTheTutorials) {
+TEST(Campaign, PlaysOnFromTheHighestUnlockedLevelOfAnInstallThatHasPlayedTheTutorials) {
     Driver game;
     settings::set_text("Isnotshown", "true");
-    EXPECT_THROW(play_campaign(game, 1), Failure);
+    settings::set_int(Upgradepage::Levelsunlocked, 2);
+    settings::set_int(Upgradepage::Earnedcash, 7000);
+    std::vector<LevelRun> runs;
+    play_campaign(game, 2, [&](const LevelRun& run) { runs.push_back(run); });
+
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].level, 2);
+    EXPECT_EQ(runs[0].cash_before, 7000);
+    EXPECT_THAT(runs[0].bought, testing::Contains(testing::StartsWith("assault gun 2")));
+    EXPECT_EQ(settings::get_int(Upgradepage::Levelsunlocked), 3);
 }
 
 TEST(Shopper, BuysTheCheapestGunsThenUpgradesThatKeepHalfTheNextGunsPriceThenKitAndAfterALossArmor) {
@@ -60,6 +69,38 @@ TEST(Shopper, BuysTheCheapestGunsThenUpgradesThatKeepHalfTheNextGunsPriceThenKit
     EXPECT_EQ(Upgradepage::Selectedassaultgun, 2);
     EXPECT_EQ(settings::get_text(Upgradepage::Snippergunammo), "010000");
     EXPECT_EQ(settings::get_int(Upgradepage::Knifesavailable), 1);
+}
+
+TEST(Shopper, TakesUpTheBestGunsOwnedSinceThePageHandsOutTheFirstOnes) {
+    Driver game;
+    settings::set_text("Isnotshown", "true");
+    game.until_scene("Menu");
+    settings::set_int(Upgradepage::Earnedcash, 0);
+    settings::set_text(Upgradepage::Snippergunsunlocked, "111000");
+    settings::set_text(Upgradepage::Assaultgunsunlocked, "110000");
+    std::vector<std::string> bought;
+    enter_level(game, 1, 120, [&] { bought = shop_before_mission(game, false); });
+
+    EXPECT_THAT(bought, testing::IsEmpty());
+    EXPECT_EQ(Upgradepage::Selectedsnipergun, 9);
+    EXPECT_EQ(Upgradepage::Selectedassaultgun, 2);
+}
+
+TEST(Shopper, BuysTheThirdRifleInThePackThatHoldsIt) {
+    Driver game;
+    settings::set_text("Isnotshown", "true");
+    game.until_scene("Menu");
+    settings::set_int(Upgradepage::Earnedcash, 28000);
+    settings::set_text(Upgradepage::Snippergunsunlocked, "110000");
+    settings::set_text(Upgradepage::Assaultgunsunlocked, "111100");
+    std::vector<std::string> bought;
+    enter_level(game, 1, 120, [&] { bought = shop_before_mission(game, false); });
+
+    ASSERT_THAT(bought, testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(bought[0], "rifle 3 (MARKSMAN PACK)");
+    EXPECT_EQ(settings::get_text(Upgradepage::Snippergunsunlocked), "111000");
+    EXPECT_EQ(Upgradepage::Selectedsnipergun, 9);
+    EXPECT_EQ(Upgradepage::Selectedassaultgun, 4);
 }
 
 }  // namespace

@@ -25,9 +25,11 @@ constexpr float button_limit = 15;
 int cash() { return settings::get_int(Upgradepage::Earnedcash); }
 
 void play_tutorials(Driver& game) {
-    game.until_scene("Helplevel1", scene_limit);
-    if (const std::string next = play_tutorial(game); next != "Helplevel2")
-        throw Failure("the first tutorial led to " + next);
+    if (scenes::current() != "Helplevel2") {
+        game.until_scene("Helplevel1", scene_limit);
+        if (const std::string next = play_tutorial(game); next != "Helplevel2")
+            throw Failure("the first tutorial led to " + next);
+    }
     game.until_scene("Helplevel2", scene_limit);
     if (const std::string next = play_tutorial(game); next != "Menu")
         throw Failure("the second tutorial led to " + next);
@@ -56,6 +58,13 @@ void leave_result(Driver& game, bool won) {
         game.until_touchable("FContinue", button_limit);
         game.tap("FContinue");
     }
+    game.until_scene("Menu", scene_limit);
+}
+
+/// From a fresh install, a tutorial, a mission or the menu, on to the menu as a player gets there.
+void reach_menu(Driver& game) {
+    if (settings::get_text("Isnotshown") != "true") return play_tutorials(game);
+    if (scenes::current().starts_with("LEVEL")) leave_result(game, play_mission(game) == "Levelcomplete");
     game.until_scene("Menu", scene_limit);
 }
 
@@ -89,10 +98,9 @@ LevelRun play_level(Driver& game, int level) {
 }  // namespace
 
 void play_campaign(Driver& game, int last_level, const std::function<void(const LevelRun&)>& on_level) {
-    if (!scenes::current().empty() || settings::get_text("Isnotshown") == "true")
-        throw Failure("the campaign starts from a fresh install, as the first command");
-    play_tutorials(game);
-    for (int level = 1; level <= last_level; ++level) {
+    reach_menu(game);
+    for (int level = std::min(settings::get_int(Upgradepage::Levelsunlocked, 1), last_level); level <= last_level;
+         ++level) {
         LevelRun run;
         try {
             run = play_level(game, level);

@@ -17,8 +17,9 @@ struct LevelRun {
     std::vector<std::string> bought;
 };
 
-/// Plays from a fresh install through both tutorials, then level after level by touches, shopping on the loadout
-/// before each mission, retrying after a loss and waiting for lives by moving the clock, until `last_level` is won.
+/// Plays on from wherever the game is (a fresh install or a tutorial: through the tutorials; a mission: to its end),
+/// then level after level from the highest unlocked one by touches, shopping on the loadout before each mission,
+/// retrying after a loss and waiting for lives by moving the clock, until `last_level` is won.
 /// Calls `on_level` as each level is won. Fails on a logged error, a level with no layout, a mission that does not end,
 /// a level that is lost too often, or a purchase that the loadout refuses.
 void play_campaign(Driver& game, int last_level, const std::function<void(const LevelRun&)>& on_level = {});

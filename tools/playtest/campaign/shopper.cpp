@@ -18,10 +18,16 @@ constexpr float touch_limit = 10;
 constexpr int gun_slots = 6;
 constexpr int first_rifle_number = 7;  // weapon numbers: assault guns 1 to 6, rifles 7 to 12
 
+// The third rifle is sold only in the marksman pack, at the pack's price.
+constexpr int pack_rifle_slot = 2;
+constexpr int pack_of_the_rifle = 2;
+
 struct Gun {
     bool sniper;
     int slot;
     float price;
+
+    bool in_pack() const { return sniper && slot == pack_rifle_slot; }
 };
 
 int cash() { return settings::get_int(Upgradepage::Earnedcash); }
@@ -41,9 +47,12 @@ std::optional<Gun> next_gun() {
     std::optional<Gun> cheapest;
     for (const bool sniper : {true, false}) {
         const auto& prices = sniper ? gun_prices::sniper_rifles : gun_prices::assault_guns;
-        for (int slot = 0; slot < gun_slots; ++slot)
-            if (slot_string::stored(owned_key(sniper), slot) == 0 && (!cheapest || prices[slot] < cheapest->price))
-                cheapest = Gun{sniper, slot, prices[slot]};
+        for (int slot = 0; slot < gun_slots; ++slot) {
+            Gun gun{sniper, slot, prices[slot]};
+            if (gun.in_pack()) gun.price = catalogue::packs[pack_of_the_rifle].price;
+            if (slot_string::stored(owned_key(sniper), slot) == 0 && (!cheapest || gun.price < cheapest->price))
+                cheapest = gun;
+        }
     }
     return cheapest;
 }
@@ -79,6 +88,8 @@ public:
     Shopper(Driver& game, bool after_loss) : game_(game), after_loss_(after_loss) {}
 
     std::vector<std::string> shop() {
+        // The page hands out the first guns each time it opens.
+        for (const bool sniper : {true, false}) take_up_best(sniper);
         while (const auto gun = next_gun()) {
             if (gun->price > cash()) break;
             buy_gun(*gun);
@@ -117,12 +128,33 @@ private:
 
     void buy_gun(const Gun& gun) {
         const int before = cash();
+        if (gun.in_pack()) {
+            open_section(gun.sniper);
+            press("Equipmentbtn");  // in the column beside the section
+            press(fmt::format("Equipmentbutton{}", pack_of_the_rifle + 1), 0.3f);
+            press("Equipmentbuy", 0.3f);
+            paid(before, gun.price,
+                 fmt::format("{} ({})", gun_name(gun.sniper, gun.slot), catalogue::packs[pack_of_the_rifle].name));
+            press("Equipmentbuy");  // now owned, and goes back to the summary
+            return take_up_best(gun.sniper);
+        }
         open_section(gun.sniper);
         press(fmt::format("{}{}", gun.sniper ? "Snp" : "Ast", gun.slot + 1));
         press("Buy");
         paid(before, gun.price, gun_name(gun.sniper, gun.slot));
         press("Buy");  // now reads EQUIP, and goes back to the summary
         if (equipped_slot(gun.sniper) != gun.slot) throw Failure("the loadout did not take up " + bought_.back());
+    }
+
+    void take_up_best(bool sniper) {
+        int best = 0;
+        for (int slot = 0; slot < gun_slots; ++slot)
+            if (slot_string::stored(owned_key(sniper), slot) == 1) best = slot;
+        if (equipped_slot(sniper) == best) return;
+        open_section(sniper);
+        press(fmt::format("{}{}", sniper ? "Snp" : "Ast", best + 1));
+        press("Buy");  // reads EQUIP, and goes back to the summary
+        if (equipped_slot(sniper) != best) throw Failure("the loadout did not take up " + gun_name(sniper, best));
     }
 
     void buy_upgrade(const Upgrade& upgrade) {

@@ -6,6 +6,7 @@
 #include "playtest/driver.h"
 
 /// Spends earned cash on the loadout page by touches, as a careful player does before each mission:
+/// 0. the best gun of each kind that is owned, since the page hands out the first ones each time it opens;
 /// 1. the cheapest gun not yet owned, of either kind, once the cash covers it, taken up at once;
 /// 2. then the cheapest next magazine or scope of a gun in hand, while the cash left still holds half the price of
 ///    the next gun to save for;

@@ -83,7 +83,8 @@ LevelRun play_level(Driver& game, int level) {
         });
         // What the guided purchase bought on the way.
         for (const std::string& gun : owned_guns())
-            if (std::ranges::find(owned, gun) == owned.end() && std::ranges::find(run.bought, gun) == run.bought.end())
+            if (std::ranges::find(owned, gun) == owned.end() &&
+                std::ranges::none_of(run.bought, [&](const std::string& item) { return item.starts_with(gun); }))
                 run.bought.push_back(gun + " (guided)");
         const float start = game.elapsed();
         won = play_mission(game) == "Levelcomplete";

@@ -112,6 +112,7 @@ bool Thrower::throw_item(const char* button, Ref<Object> DisableplayerAI::*icon,
     game_.tap(*toggle);
     game_.wait(glance);
     for (const auto& soldier : aims) {
+        if (!soldier) continue;  // gone while the throw was made ready
         const Ref<Object> mark = (*soldier).*icon;
         if (mark && sight::is_shown(*mark))
             if (const auto place = sight::touch_place_of(*mark)) {
@@ -122,7 +123,7 @@ bool Thrower::throw_item(const char* button, Ref<Object> DisableplayerAI::*icon,
     }
     // Nobody can be reached from here: put it away again.
     next_look_ = game_.elapsed() + look_spacing;
-    if (sight::touch_place_of(*toggle)) game_.tap(*toggle);
+    if (toggle && sight::touch_place_of(*toggle)) game_.tap(*toggle);
     game_.wait(glance);
     return true;
 }

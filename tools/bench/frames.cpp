@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "drawn_frames.h"
 #include "platform/engine.h"
 #include "platform/render/display.h"
 #include "platform/render/screen.h"
@@ -57,6 +58,23 @@ void frame_with_inactive_objects(benchmark::State& state) {
     state.SetLabel("target: under 50 us more than an empty frame");
 }
 
+void drawn_shipyard_patrol(benchmark::State& state) {
+    open_screen();
+    register_site_scenes();
+    open("ShipyardPatrol");
+    measure_drawn_frames(state);
+    engine::shut_down();
+    display::close();
+}
+
+}  // namespace
+
+void open_screen() {
+    screen::set_window_size({1280, 720});
+    screen::fit_to_window();
+    display::open_hidden();
+}
+
 double milliseconds_of_drawn_frame() {
     const auto start = std::chrono::steady_clock::now();
     engine::run_frame();
@@ -65,27 +83,25 @@ double milliseconds_of_drawn_frame() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void drawn_shipyard_patrol(benchmark::State& state) {
-    screen::set_window_size({1280, 720});
-    screen::fit_to_window();
-    display::open_hidden();
-    register_site_scenes();
-    open("ShipyardPatrol");
+void measure_drawn_frames(benchmark::State& state) {
     for (int i = 0; i < warm_up_frames; ++i) milliseconds_of_drawn_frame();
-
     std::vector<double> times;
     for (auto _ : state) times.push_back(milliseconds_of_drawn_frame());
     std::ranges::sort(times);
     state.counters["median_ms"] = times[times.size() / 2];
     state.counters["p99_ms"] = times[times.size() * 99 / 100];
     state.SetLabel("target: 16 ms on 8 cores");
-    engine::shut_down();
-    display::close();
 }
+
+namespace {
 
 BENCHMARK(empty_frame)->Iterations(idle_frames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(frame_with_inactive_objects)->Iterations(idle_frames)->Unit(benchmark::kMicrosecond);
 // The CPU column counts every thread, since a software driver fills its pixels on all cores.
-BENCHMARK(drawn_shipyard_patrol)->Iterations(drawn_frames)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(drawn_shipyard_patrol)
+    ->Iterations(drawn_frames)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

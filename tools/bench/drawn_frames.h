@@ -1,0 +1,12 @@
+#pragma once
+
+// Timing of frames that are run, drawn and finished, as a player's screen would show them.
+
+#include <benchmark/benchmark.h>
+
+/// Opens a hidden 1280x720 screen to draw on.
+void open_screen();
+/// One frame run and drawn, until the driver has filled every pixel.
+double milliseconds_of_drawn_frame();
+/// Draws the warm-up frames, then one frame per iteration, and reports the median and the 99th percentile.
+void measure_drawn_frames(benchmark::State& state);

@@ -17,6 +17,7 @@ void register_content() {
     scenes::add("LEVEL2", [] { build_mission_scene(2); });
     scenes::add("LEVEL3", [] { build_mission_scene(3); });
     scenes::add("LEVEL4", [] { build_mission_scene(4); });
+    scenes::add("LEVEL5", [] { build_mission_scene(5); });
     scenes::add("Helplevel1", build_first_tutorial);
     scenes::add("Helplevel2", build_second_tutorial);
     scenes::add("Menu", build_menu_scene);

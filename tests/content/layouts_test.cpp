@@ -38,7 +38,12 @@ std::optional<Vec3> obstacle(Vec3 from, Vec3 to) {
     return std::nullopt;
 }
 
-Vec3 floor_under(Vec3 point) { return obstacle(point, point - axis::up * 3.f).value_or(point); }
+/// The first floor below, scenery or an open floor in the air.
+Vec3 floor_under(Vec3 point) {
+    for (const Hit& hit : physics::cast_all({point, -axis::up}, 3))
+        if (hit.object->name == "Solid" || hit.object->name == "Open floor") return hit.point;
+    return point;
+}
 
 bool can_walk(Vec3 from, Vec3 to) {
     const List<Vec3> path = nav::find_path(floor_under(from), floor_under(to));

@@ -9,10 +9,13 @@
 #include "flow/leveltarget.h"
 #include "flow/showlevels.h"
 #include "levelmap/levelselection.h"
+#include "platform/audio/sound_source.h"
 #include "platform/log.h"
 #include "platform/scene/scenes.h"
 
 namespace {
+
+constexpr int jungle_theme = 5;
 
 /// First the HUD, then the controller: both must exist before any spawner runs.
 Leveltarget& add_hud_and_controller() {
@@ -45,6 +48,8 @@ void build_mission_scene(int theme) {
     Leveltarget& controller = add_hud_and_controller();
     Object& levels = scenes::create("Levels");
     auto& chooser = levels.add<Showlevels>();
+    // The jungle's music plays over the rotor of the helicopter that the player fires from.
+    if (theme == jungle_theme) levels.add<SoundSource>();
     for (int number = 1; number <= Showlevels::layout_count; ++number) {
         Object& layout = levels.add_child("Level" + std::to_string(number));
         layout.set_active(false);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "flow/game_layers.h"
 #include "platform/physics/collider.h"
 #include "platform/render/model.h"
 #include "platform/scene/object.h"
@@ -57,6 +58,20 @@ void Scenery::floor(Vec3 centre, Vec3 size, Surface surface, Vec3 angles) {
     const Quat rotation = frame_.rotation * rotation_of(angles);
     const Vec3 top = frame_.position + frame_.rotation * centre + rotation * Vec3{0, size.y / 2, 0};
     floors_.push_back({{top, rotation}, {size.x, size.z}});
+}
+
+void Scenery::open_floor(Vec3 centre, Vec3 size, Vec3 angles) {
+    floor(centre, size, Surface::metal, angles);
+    Object& open = *root_.children().back();
+    open.name = "Open floor";
+    open.layer = layer::markers;  // the layer that every shot passes
+}
+
+void Scenery::armour(Vec3 centre, Vec3 size) {
+    solid(centre, size, Surface::metal);
+    Object& armour = *root_.children().back();
+    armour.name = "Armour";
+    armour.layer = layer::blocked;  // the layer that the player's shots pass
 }
 
 void Scenery::block(Vec3 centre, Vec3 size, Paint paint, Surface surface) {

@@ -43,6 +43,10 @@ public:
     void solid(Vec3 centre, Vec3 size, Surface surface, Vec3 angles = {});
     /// A solid on whose top later spots stand.
     void floor(Vec3 centre, Vec3 size, Surface surface, Vec3 angles = {});
+    /// A floor in the air: people stand on it, but shots, sight lines and cameras pass through.
+    void open_floor(Vec3 centre, Vec3 size, Vec3 angles = {});
+    /// Armour that the player fires over: it stops people and the enemies' fire, and not his own shots.
+    void armour(Vec3 centre, Vec3 size);
     /// A box that is both seen and solid.
     void block(Vec3 centre, Vec3 size, Paint paint, Surface surface);
     /// For variety. The same in every run.

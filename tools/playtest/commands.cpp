@@ -15,6 +15,7 @@
 #include "playtest/autoplayer/menu_player.h"
 #include "playtest/autoplayer/tutorial_player.h"
 #include "playtest/campaign/campaign.h"
+#include "playtest/campaign/contact_sheet.h"
 #include "playtest/monkey.h"
 #include "results/checklevelstatus.h"
 
@@ -218,6 +219,8 @@ const std::map<std::string, void (*)(Driver&, Words&, Json&)> commands = {
     {"enter", [](Driver& game, Words& words, Json&) { enter_level(game, words.last(words.whole())); }},
     {"play", play},
     {"campaign", campaign},
+    {"sheet",
+     [](Driver& game, Words& words, Json& answer) { answer["layouts"] = make_contact_sheet(game, words.name()); }},
     {"monkey", [](Driver& game, Words& words, Json&) { monkey(game, words.last(words.duration())); }},
 };
 

@@ -30,7 +30,7 @@ constexpr float tap_slop = 0.1f;
 /// The level icons' names: "Level" followed by the number.
 constexpr std::size_t number_offset = 5;
 
-int unlocked_level() { return settings::get_int(Upgradepage::Levelsunlocked); }
+int unlocked_level() { return Upgradepage::unlocked_level(); }
 
 /// The number after "Level" in an icon's name; 0 if there is none.
 int level_of(const std::string& name) {

@@ -43,7 +43,7 @@ void Levelselection::Showlevelpage() {
     Movehelicopter1();
     after(7, &Levelselection::Movehelicopter2);
 
-    Levelnumber = settings::get_int(Upgradepage::Levelsunlocked);
+    Levelnumber = Upgradepage::unlocked_level();
     Localunloked = static_cast<float>(Levelnumber);
     Cloudsimg->set_active(true);
     Vec3 scroll = Levelset->position();

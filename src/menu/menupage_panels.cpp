@@ -133,7 +133,7 @@ bool lacks_second_gun(const char* owned_key) { return slot_string::stored(owned_
 }  // namespace
 
 void Menupage::Purchasegunsetupstatus() {
-    const int unlocked = settings::get_int(Upgradepage::Levelsunlocked, 0);
+    const int unlocked = Upgradepage::unlocked_level();
     for (const bool sniper : {false, true}) {
         if (unlocked != (sniper ? 3 : 2)) continue;
         if (!lacks_second_gun(sniper ? Upgradepage::Snippergunsunlocked : Upgradepage::Assaultgunsunlocked)) continue;

@@ -146,7 +146,7 @@ void Menupage::toggle_sound() {
 /// The upgrade page opened from here prepares the highest unlocked level. Past the last win that number lies beyond
 /// the last level, which has no record and no reward, so the last level is taken instead; the stored number stays.
 void Menupage::choose_level_for_upgrades() {
-    const int unlocked = settings::get_int(Upgradepage::Levelsunlocked, 0);
+    const int unlocked = Upgradepage::unlocked_level();
     Levelselection::Selectedlevel = std::min(unlocked, Match3LikePopups::totalLevels);
     const int r = Levelselection::Selectedlevel % 25;
     const int k = r == 0 ? 24 : r - 1;

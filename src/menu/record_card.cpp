@@ -22,7 +22,7 @@ void RecordCard::on_enable() {
 
 void RecordCard::refresh() {
     // Past the last win the stored level lies beyond the last one.
-    const int level = std::clamp(settings::get_int(Upgradepage::Levelsunlocked, 1), 1, Match3LikePopups::totalLevels);
+    const int level = std::min(Upgradepage::unlocked_level(), Match3LikePopups::totalLevels);
     Level->text = fmt::format("{}", level);
     Cash->text = fmt::format("${}", settings::get_int(Upgradepage::Earnedcash));
     Kills->text = fmt::format("{}", settings::get_int(Upgradepage::Totalkills));

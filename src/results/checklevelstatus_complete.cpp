@@ -30,9 +30,8 @@ void Checklevelstatus::Showcomplete() {
     const auto bonus = results::entry(Bonusalloted, Indexvalue);
     const auto time_bonus = results::entry(Timebonusalloted, Indexvalue);
 
-    Cash = settings::get_int(Upgradepage::Earnedcash) +
-           static_cast<int>(std::ceil(reward.value_or(0) + bonus.value_or(0)));
-    settings::set_int(Upgradepage::Earnedcash, Cash);
+    settings::add_int(Upgradepage::Earnedcash, static_cast<int>(std::ceil(reward.value_or(0) + bonus.value_or(0))));
+    Cash = settings::get_int(Upgradepage::Earnedcash);
     Scoretoshow = remainingDuration * 100 + 100;
     show_cash();
 

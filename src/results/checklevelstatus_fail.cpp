@@ -38,7 +38,7 @@ void Checklevelstatus::Showfail() {
 
     // Only the highest unlocked level can be skipped, and only one that has a price.
     const auto cost = level >= 1 ? results::entry(Skipcostalloted, level) : std::nullopt;
-    if (level == settings::get_int(Upgradepage::Levelsunlocked) && cost) {
+    if (level == Upgradepage::unlocked_level() && cost) {
         tween::fade(Fskip, appear(0.5f, 0.95f));
         Assignamounttoskip->text = number_text(*cost) + " to skip this mission.";
     } else {

@@ -23,10 +23,13 @@ void set_owned(std::string& owned, int item) {
 }  // namespace ownership
 
 bool pay(float price, float& cash) {
-    cash = static_cast<float>(settings::get_int(Upgradepage::Earnedcash));
-    if (cash < price) return false;
-    cash -= price;
-    settings::set_int(Upgradepage::Earnedcash, static_cast<int>(std::ceil(cash)));
+    // In doubles, since a float can't hold every int, and what is left must stay one.
+    const double stored = settings::get_int(Upgradepage::Earnedcash);
+    cash = static_cast<float>(stored);
+    if (stored < price) return false;
+    const double left = stored - price;
+    cash = static_cast<float>(left);
+    settings::set_int(Upgradepage::Earnedcash, static_cast<int>(std::ceil(left)));
     if (Upgradepage::Mee) Upgradepage::Mee->Checkcash();
     return true;
 }

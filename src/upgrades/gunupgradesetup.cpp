@@ -62,9 +62,10 @@ void Gunupgradesetup::Checkvalues() {
     const FamilyKeys keys = keys_of(Issnipergun);
     const int slot = Gunnumber - 1;
     Gunindex = slot_string::stored(keys.owned, slot);
-    Gunammoindex = slot_string::stored(keys.magazine, slot);
-    Gunscopeindex = slot_string::stored(keys.scope, slot);
-    Gunsilentindex = slot_string::stored(keys.silencer, slot);
+    // A stored level above the top, which no purchase writes, reads as the top one.
+    Gunammoindex = std::min(slot_string::stored(keys.magazine, slot), Gunammocost.count());
+    Gunscopeindex = std::min(slot_string::stored(keys.scope, slot), Gunscopecost.count());
+    Gunsilentindex = std::min(slot_string::stored(keys.silencer, slot), Gunsielncercost.count());
     show_magazine();
     show_scope();
     show_silencer();

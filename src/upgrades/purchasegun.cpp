@@ -36,7 +36,7 @@ bool guides(const char* owned_key, float price) {
 }  // namespace
 
 std::optional<bool> Purchasegun::family_to_guide() {
-    const int level = settings::get_int(Upgradepage::Levelsunlocked);
+    const int level = Upgradepage::unlocked_level();
     if (level == 2 && guides(Upgradepage::Assaultgunsunlocked, gun_prices::assault_guns[second_gun])) return false;
     if (level == 3 && guides(Upgradepage::Snippergunsunlocked, gun_prices::sniper_rifles[second_gun])) return true;
     return std::nullopt;

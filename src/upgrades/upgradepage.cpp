@@ -1,12 +1,19 @@
 #include "upgrades/upgradepage.h"
 
+#include <algorithm>
+
 #include "flow/loading.h"
 #include "levelmap/levelselection.h"
+#include "menu/match3likepopups.h"
 #include "platform/device/settings.h"
 #include "platform/render/text.h"
 #include "platform/scene/scenes.h"
 #include "platform/tween/tween.h"
 #include "upgrades/gunupgradesetup.h"
+
+int Upgradepage::unlocked_level() {
+    return std::clamp(settings::get_int(Levelsunlocked, 1), 1, Match3LikePopups::totalLevels + 1);
+}
 
 void Upgradepage::on_create() {
     Mee = this;

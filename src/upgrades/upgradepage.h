@@ -40,6 +40,9 @@ public:
     static constexpr const char* Issoundmute = "Issoundmute";
     static constexpr const char* Isshare = "Isshare";
     static constexpr const char* ScoresArray = "ScoresArray";
+    /// The stored highest unlocked level: at least the first, and at most one past the last, whatever the store
+    /// holds.
+    static int unlocked_level();
 
     /// The equipped guns, by weapon number: 7 to 12 and 1 to 6. They are not stored.
     static inline int Selectedsnipergun = 7;

@@ -164,8 +164,7 @@ void build_top_bar(Levelselection& map) {
     Object& plate = ui::panel(number, "Plate", {}, {1.8f, 0.62f}, ui::panels::plain).object();
     ui::label(plate, "Caption", {-0.55f, 0, -0.01f}, "LEVEL",
               {.font = Font::title, .size = 0.3f, .color = palette::muted});
-    ui::label(plate, "Levelnumbertext", {0.42f, 0, -0.01f},
-              std::to_string(settings::get_int(Upgradepage::Levelsunlocked, 1)),
+    ui::label(plate, "Levelnumbertext", {0.42f, 0, -0.01f}, std::to_string(Upgradepage::unlocked_level()),
               {.font = Font::title, .size = 0.44f, .color = palette::white});
     map.Levelnumberset = number;
     front.set_tree_layer(layer::level_map);

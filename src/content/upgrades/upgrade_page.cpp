@@ -93,9 +93,9 @@ void add_top_bar(Object& root, Upgradepage& page) {
     Object& plate = ui::panel(level, "Plate", {}, {1.8f, 0.6f}, ui::panels::inset).object();
     ui::label(plate, "Caption", {-0.55f, 0, -0.01f}, "LEVEL",
               {.font = Font::title, .size = 0.3f, .color = palette::muted});
-    page.Levelnumtext = ui::label(plate, "Levelnumbertext", {0.42f, 0, -0.01f},
-                                  std::to_string(std::max(1, settings::get_int(Upgradepage::Levelsunlocked))),
-                                  {.font = Font::title, .size = 0.42f, .color = palette::amber});
+    page.Levelnumtext =
+        ui::label(plate, "Levelnumbertext", {0.42f, 0, -0.01f}, std::to_string(Upgradepage::unlocked_level()),
+                  {.font = Font::title, .size = 0.42f, .color = palette::amber});
     page.Levelnumberset = level;
 
     Object& energy = root.add_child("Energy", {fitted(5.2f), place::bars_out_y, -0.2f});

@@ -40,4 +40,42 @@ void dress_river_compound(Site& site) {
     site.walkable({20, 74});
 }
 
+void dress_river_crossing(Site& site) {
+    site.surroundings({0, 44, 90});
+
+    // The near bank: the longhouse where the men sleep, its watchtower, and their cook shed by the water.
+    site.put(stilt_hut({10, 3, 6}, 2.4f), {-15, 22, 90});
+    site.put(watchtower(6), {-10, 33, 90});
+    site.put(shed({7, 2.8f, 4.5f}), {-13, 8, 90});
+    site.put(crate_pile, {{-8.5f, 15, 10}, {-9, 37, -20}});
+    site.put(log_pile, {{-6.5f, 20, 80}});
+    site.put(palm(9), {{-6, 4}, {-7, 29}, {-5, 38.5f}});
+    site.put(canopy_tree(18), {{-22, 12}, {-23, 32}});
+    site.put(fern, {{-7.5f, 11}, {-8, 25}, {-11, 36}});
+
+    // The right: the stores under tin, a hut for the guards and the fuel they bring up the river.
+    site.put(shed({10, 3, 6}), {15, 15, -90});
+    site.put(stilt_hut({6, 2.6f, 5}), {14, 31, -90});
+    site.put(drum_group, {{9, 9, 20}, {10, 24, -40}});
+    site.put(pallet_stack, {9, 36, 0});
+    site.put(generator, {8.5f, 19, 90});
+    site.put(palm(10), {{7, 5}, {6.5f, 27}, {7.5f, 38}});
+    site.put(canopy_tree(17), {{22, 8}, {21, 24}, {23, 38}});
+    site.put(fern, {{7.5f, 14}, {11, 28}});
+
+    // The crossing, and the far bank: his house, a watchtower over the landing and the boat shed.
+    site.put(footbridge(9), {-3, 44, 90});
+    site.put(jetty(8), {6, 49.5f, 90});
+    site.put(stilt_hut({9, 3.2f, 6}, 2.6f), {4, 62, 180});
+    site.put(watchtower(7), {-11, 57, 180});
+    site.put(shed({6, 2.6f, 4}), {14, 55, -90});
+    site.put(crate_pile, {{-4, 53, 30}, {10, 60, -10}});
+    site.put(palm(10), {{-6, 51}, {12, 51}, {-2, 67}});
+    site.put(canopy_tree(19), {{-18, 62}, {18, 68}, {-8, 72}});
+    site.put(fern, {{-7, 55}, {9, 57}, {1, 56}});
+
+    site.walkable({-20, 0});
+    site.walkable({20, 74});
+}
+
 }  // namespace jungle

@@ -9,4 +9,8 @@ namespace jungle {
 /// clear for a helicopter to fly up.
 void dress_river_compound(Site& site);
 
+/// A camp on the near bank of a river that runs along x through (0, 44): a longhouse and a watchtower on the left,
+/// sheds and a hut on the right; over a footbridge at x -3, the house of the camp's master under the far trees.
+void dress_river_crossing(Site& site);
+
 }  // namespace jungle

@@ -5,6 +5,7 @@
 
 #include "content/levelmap/briefing_tables.h"
 #include "content/missions/layout.h"
+#include "levelmap/levelselection.h"
 #include "menu/match3likepopups.h"
 #include "platform/device/resources.h"
 #include "platform/device/xml.h"
@@ -70,6 +71,24 @@ TEST(LevelData, TheResultScenesTablesAndTheBriefingsCoverEveryLevel) {
     EXPECT_GE(status.Levelobjectiveimg.count(), 25);
     for (int level = 1; level <= level_count; ++level) {
         EXPECT_FALSE(kill_text_of(level).empty()) << "level " << level;
+    }
+}
+
+TEST(LevelData, TheLevelMapsBriefingTablesCoverEveryLevel) {
+    Driver game;
+    game.open("Menu");
+    const Levelselection& map = *Levelselection::Mee;
+    // Read by the level's place among the 25 missions, among 50 for the two lines, and by its number for the reward.
+    for (const auto count : {map.Selectedtheme.count(), map.Assignlocationname.count(), map.Assignlocationicon.count(),
+                             map.Assingememyicon1.count(), map.Assingenemyicon2.count(),
+                             map.Enemyiconpositions1.count(), map.Enemyiconpositions2.count()})
+        EXPECT_GE(count, 25);
+    EXPECT_GE(map.Assignkilltext.count(), 50);
+    EXPECT_GE(map.Assignfindtext.count(), 50);
+    EXPECT_GE(map.Assignrewardamount.count(), level_count);
+    for (float theme : map.Selectedtheme) {
+        EXPECT_GE(theme, 1);
+        EXPECT_LE(theme, 5);
     }
 }
 

@@ -61,6 +61,18 @@ void laptop_lid(MeshBuilder& mesh) {
     mesh.panel({0, -0.001f, -0.13f}, {0.32f, 0.2f}, -axis::up, glowing(screen));
 }
 
+void laptop_case(MeshBuilder& mesh) {
+    constexpr Vec3 size{0.9f, case_top.y, 0.5f};
+    mesh.bevelled_box({0, size.y / 2, 0}, size, 0.03f, rgb(0x3b4148));
+    mesh.box({0, size.y * 0.55f, 0}, size + Vec3{0.02f, -size.y + 0.04f, 0.02f}, bezel);
+    for (float x : {-0.25f, 0.25f}) mesh.box({x, size.y * 0.55f, -size.z / 2 - 0.02f}, {0.12f, 0.06f, 0.04f}, steel);
+    // The laptop faces whoever kneels at the case's -z side, its lid up.
+    mesh.placed({-0.2f, size.y, 0.02f}, {}, [&] {
+        laptop_base(mesh);
+        mesh.placed({0, 0.015f, 0.13f}, {100, 0, 0}, [&] { laptop_lid(mesh); });
+    });
+}
+
 void progress_bar(MeshBuilder& mesh, float length) {
     mesh.box({length / 2, 0, 0}, {length, 0.02f, 0.004f}, glowing(led_green));
 }

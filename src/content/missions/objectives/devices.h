@@ -17,6 +17,10 @@ void tray_lid(MeshBuilder& mesh);
 void laptop_base(MeshBuilder& mesh);
 /// A laptop's lid, closed along -z from its hinge, its screen underneath.
 void laptop_lid(MeshBuilder& mesh);
+/// A hard case 0.9 wide, 0.55 high and 0.5 deep with a laptop open on its left half, facing -z; the bomb goes on
+/// its right half, at `case_top`.
+void laptop_case(MeshBuilder& mesh);
+constexpr Vec3 case_top{0.22f, 0.55f, 0};
 /// A progress bar from x = 0 to `length`, which fills as its x scale goes from 0 to 1.
 void progress_bar(MeshBuilder& mesh, float length);
 /// A charge of explosive blocks, wires and a timer, 0.4 long, on its origin.

@@ -118,6 +118,8 @@ Object& add_stage_over_the_fallen(Object& root) {
 
 Object& add_stage_at_the_laptop(Object& root, Finishcam& camera) {
     Object& set = root.add_child("At the laptop");
+    // Turned away from the camera, which looks over his shoulder at the screen.
+    set.set_local_angles({0, -140, 0});
     add_actor(set, {0, 0, -0.45f}, 0);
     add_model(set, "Case", {0, 0, 0.15f}, [](MeshBuilder& mesh) {
         mesh.bevelled_box({0, 0.27f, 0}, {0.6f, 0.54f, 0.45f}, 0.02f, crate);

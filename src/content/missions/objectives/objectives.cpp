@@ -16,7 +16,11 @@ namespace {
 
 /// Under the site, where no view of the mission reaches.
 const Vec3 finale_room{0, -60, 0};
-constexpr int finale_at_the_server = 3;
+constexpr int finale_at_the_laptop = 2, finale_at_the_server = 3;
+
+Finishinganim& add_finale_under(Mission& mission, Vec3 place, int set) {
+    return add_finale(mission.layout(), finale_room + Vec3{place.x, 0, place.z}, set);
+}
 
 Object& add_bomb(Object& parent, Vec3 place, float heading) {
     Object& bomb = parent.add_child("Bomb", place);
@@ -98,24 +102,25 @@ void arm_plant_point(Mission& mission, Object& point, Vec3 target, Vec3 escape) 
     add_point_sound(point);
 }
 
-void arm_defuse_point(Mission& mission, Object& point, Vec3 rack, float heading, Vec3 blast_camera) {
+void arm_defuse_point(Mission& mission, Object& point, Vec3 place, float heading, Vec3 blast_camera, Device device) {
     auto& objective = *point.get<Disablecollider>();
     // Its name and its point's tell the countdown to beep for the last 20 s.
     objective.Arrowobj->name = "Arrowsetup";
     mission.controller().Helicopterenemy = objective.Arrowobj;
 
-    Object& server = mission.layout().add_child("Server", rack);
-    server.set_local_angles({0, heading, 0});
+    const bool laptop = device == Device::laptop;
+    Object& stand = mission.layout().add_child(laptop ? "Laptop case" : "Server", place);
+    stand.set_local_angles({0, heading, 0});
     MeshBuilder mesh;
-    devices::server_rack(mesh, false);
-    server.add<Model>(mesh.build());
-    objective.Bombobj = add_bomb(server, {0, 1.05f, 0.62f}, 0);
-    objective.Bombobj->set_local_angles({-90, 0, 0});
-    objective.Explosionobj = add_great_explosion(mission.layout(), rack);
-    objective.Cameraobj = add_scene_camera(mission.layout(), "Blast camera", blast_camera, rack + Vec3{0, 1, 0});
+    laptop ? devices::laptop_case(mesh) : devices::server_rack(mesh, false);
+    stand.add<Model>(mesh.build());
+    objective.Bombobj = add_bomb(stand, laptop ? devices::case_top : Vec3{0, 1.05f, 0.62f}, 0);
+    if (!laptop) objective.Bombobj->set_local_angles({-90, 0, 0});
+    objective.Explosionobj = add_great_explosion(mission.layout(), place);
+    objective.Cameraobj = add_scene_camera(mission.layout(), "Blast camera", blast_camera, place + Vec3{0, 1, 0});
 
     objective.Bombtimersound = sound(Cue::beep);
     objective.Bombdiffuse = sound(Cue::select);
     add_point_sound(point).clip = sound(Cue::typing);
-    add_finale(mission.layout(), finale_room + Vec3{rack.x, 0, rack.z}, finale_at_the_server);
+    add_finale_under(mission, place, laptop ? finale_at_the_laptop : finale_at_the_server);
 }

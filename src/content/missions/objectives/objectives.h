@@ -9,6 +9,11 @@ class Mission;
 /// The player plants a bomb at `point`, against `target`, and then runs to `escape`; the blast ends the mission.
 void arm_plant_point(Mission& mission, Object& point, Vec3 target, Vec3 escape);
 
-/// A bomb ticks at `point`, on a server rack at `rack` facing `heading`, and goes off at the end of the countdown
-/// unless the player reaches it; `blast_camera` watches that. Reaching it plays the last scene at the server.
-void arm_defuse_point(Mission& mission, Object& point, Vec3 rack, float heading, Vec3 blast_camera);
+/// What a bomb to defuse is wired to.
+enum class Device { server, laptop };
+
+/// A bomb ticks at `point`, on a server rack or a laptop's case at `place` facing `heading`, and goes off at the end
+/// of the countdown unless the player reaches it; `blast_camera` watches that. Reaching it plays the last scene at
+/// that device.
+void arm_defuse_point(Mission& mission, Object& point, Vec3 place, float heading, Vec3 blast_camera,
+                      Device device = Device::server);

@@ -28,6 +28,11 @@ void vent_row(Scenery& scenery);
 Prop water_tank(float height);
 /// The hut over a roof's stairs, with a lit door on its +z side. Its flat top is a floor.
 Prop stair_hut(Vec3 size);
+/// A storey built on the roof, `size` across, high and deep, with lit windows all round and a door on its +z side.
+/// Its top is a floor with a low rim.
+Prop penthouse(Vec3 size);
+/// A dish on a short post that looks along +z and up.
+void dish(Scenery& scenery);
 /// A braced mast `height` tall with a red beacon on top; only seen.
 Prop antenna(float height);
 /// A pitched skylight, lit from the rooms below, `size` across x and deep along z; 0.4 + 0.35 of its depth high.

@@ -76,6 +76,46 @@ Prop stair_hut(Vec3 size) {
     };
 }
 
+Prop penthouse(Vec3 size) {
+    return [=](Scenery& scenery) {
+        MeshBuilder& mesh = scenery.mesh();
+        mesh.box({0, size.y / 2, 0}, size, brick.shaded(0.95f));
+        // A rim round the top that stops nobody, and windows between piers.
+        constexpr float rim = 0.35f;
+        for (float side : {-1.f, 1.f}) {
+            mesh.box({0, size.y + rim / 2, side * (size.z / 2 - 0.12f)}, {size.x, rim, 0.25f}, stone);
+            mesh.box({side * (size.x / 2 - 0.12f), size.y + rim / 2, 0}, {0.25f, rim, size.z}, stone);
+        }
+        const auto row = [&](Vec3 outward, float width, float offset) {
+            const Vec3 across{outward.z, 0, -outward.x};
+            const int count = static_cast<int>(width / 3.2f);
+            for (int i = 0; i < count; ++i) {
+                const float at = (i + 0.5f - count / 2.f) * (width / count);
+                const bool lit = (i * 7 + static_cast<int>(width)) % 3 != 0;
+                mesh.panel(outward * (offset + 0.02f) + across * at + Vec3{0, size.y * 0.55f, 0}, {1.6f, 1.3f}, outward,
+                           lit ? Paint(glowing(lamp_warm)) : Paint(rgb(0x2c3444)));
+            }
+        };
+        row(-axis::forward, size.x, size.z / 2);
+        row(axis::right, size.z, size.x / 2);
+        row(-axis::right, size.z, size.x / 2);
+        mesh.panel({0, 1.1f, size.z / 2 + 0.02f}, {1.2f, 2.2f}, axis::forward, door_steel);
+        mesh.box({0, 2.5f, size.z / 2 + 0.1f}, {0.3f, 0.16f, 0.2f}, glowing(lamp_warm));
+        scenery.floor({0, size.y / 2, 0}, size, Surface::concrete);
+    };
+}
+
+void dish(Scenery& scenery) {
+    MeshBuilder& mesh = scenery.mesh();
+    mesh.box({0, 0.1f, 0}, {0.8f, 0.2f, 0.8f}, stone.shaded(0.8f));
+    mesh.cylinder({0, 0, 0}, {0, 1.2f, 0}, 0.08f, steel);
+    mesh.placed({0, 1.35f, 0}, {-35, 0, 0}, [&] {
+        mesh.cone({0, 0, -0.1f}, {0, 0, 0.25f}, 0.2f, 0.75f, unit_white, 12);
+        mesh.beam({0, 0, 0.2f}, {0, 0, 0.75f}, {0.04f, 0.04f}, steel);
+    });
+    scenery.solid({0, 0.7f, 0}, {0.5f, 1.4f, 0.5f}, Surface::metal);
+}
+
 Prop antenna(float height) {
     return [=](Scenery& scenery) {
         MeshBuilder& mesh = scenery.mesh();

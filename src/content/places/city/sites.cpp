@@ -44,4 +44,29 @@ void dress_tank_roof(Site& site) {
     site.walkable({24, 72});
 }
 
+void dress_relay_roof(Site& site) {
+    // The penthouse, first, since what stands on it comes later.
+    site.put(penthouse({34, 3.4f, 30}), {2, 62});
+    site.put(stairs({2.2f, 3.4f, 6.5f}, steel), {{-9, 40.5f}, {13, 40.5f}});
+    site.put(antenna(16), {12, 72});
+    site.put(antenna(10), {-11, 74});
+    site.put(dish, {{-12, 66, 20}, {16, 62, -25}});
+    site.put(stair_hut({5, 3, 4}), {{-10, 53, 90}, {15, 70, -90}});
+    site.put(vent_row, {{5, 73}, {-2, 75}});
+
+    // The lower roof: a tank on the left, skylights down the right.
+    site.put(water_tank(4), {-18, 24});
+    site.put(duct(18), {-25, 36});
+    site.put(skylight({3, 4}), {{16, 14}, {16, 21}, {16, 28}});
+    site.put(vent, {{-12, 8}, {9, 34}, {-4, 40}});
+    site.put(air_conditioner, {{-20, 8, 90}, {22, 40, -90}});
+    site.put(crate_pile, {-14, 36, 30});
+
+    // Behind the start.
+    site.put(stair_hut({5, 3, 4}), {3, -11});
+    site.put(antenna(8), {-12, -8});
+    site.walkable({-24, -6});
+    site.walkable({24, 78});
+}
+
 }  // namespace city

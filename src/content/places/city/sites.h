@@ -8,4 +8,8 @@ namespace city {
 /// both flanks, and a plant deck 3 high with stairs on both sides closes it off from z = 60 to 68.
 void dress_tank_roof(Site& site);
 
+/// A roof that steps up: the lower roof from (0, 0) to a penthouse 3.4 high from z = 47 to 77, reached by stairs at
+/// x = -9 and x = 13, whose top carries masts and dishes.
+void dress_relay_roof(Site& site);
+
 }  // namespace city

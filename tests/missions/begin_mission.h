@@ -8,7 +8,8 @@
 /// Starts a level from the menu by touches, as a player who has come that far would.
 inline void enter_from_menu(Driver& game, int level) {
     settings::set_text("Isnotshown", "true");  // the tutorials are behind
-    if (settings::get_int(Upgradepage::Levelsunlocked, 1) < level) settings::set_int(Upgradepage::Levelsunlocked, level);
+    if (settings::get_int(Upgradepage::Levelsunlocked, 1) < level)
+        settings::set_int(Upgradepage::Levelsunlocked, level);
     game.until_scene("Menu");
     enter_level(game, level);
 }

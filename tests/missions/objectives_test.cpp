@@ -11,16 +11,12 @@
 #include "enemies/moveai.h"
 #include "flow/leveltarget.h"
 #include "missions/begin_mission.h"
+#include "missions/marksman.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/sound_source.h"
-#include "platform/physics/physics.h"
-#include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
-#include "player/checkwaypoints.h"
 #include "player/disablecollider.h"
 #include "player/player.h"
-#include "player/rifle.h"
-#include "playtest/autoplayer/aim.h"
 #include "playtest/autoplayer/autoplayer.h"
 #include "presentation/cutaways.h"
 #include "presentation/finishinganim.h"
@@ -31,6 +27,7 @@ namespace {
 
 constexpr int helicopter_level = 8, hostage_level = 14, plant_level = 21, defuse_level = 23;
 constexpr int target_level = 4, courtyard_level = 5, town_edge_level = 20;
+constexpr int relay_station = 24;
 /// From a layout's first record to its hardest.
 constexpr int last_round = 75;
 
@@ -86,40 +83,6 @@ protected:
     void sit_out(int level, float limit) {
         begin_mission(game, level);
         game.until_scene("Levelcomplete", limit);
-    }
-
-    /// Runs from cover to cover to the last one, as quietly as he can, and waits out the cut to the hostage.
-    void advance_to_the_end() {
-        for (const auto& stop : Checkwaypoints::Mee->object().all_in_tree<Disablecollider>()) {
-            for (int turn = 0; turn < 40 && !sight::touch_place_of(stop->object()); ++turn) {
-                const float side = Player::Mee->Maincam->to_local(stop->object().position()).x > 0 ? 1 : -1;
-                game.drag({0.45f, 0.55f}, {0.45f + 0.05f * side, 0.55f}, 0.3f);
-            }
-            game.tap(stop->object());
-            game.wait(5);
-        }
-    }
-
-    /// Rises into the scope and fires one shot once its line meets `target`, aimed at its `part`.
-    void shoot_at(Object& target, const Object& part) {
-        game.tap("Dock");
-        game.wait(1.2f);
-        game.tap("Zoom");
-        game.wait(0.5f);
-        Aim aim(game);
-        const Camera& view = *Player::Mee->Cameraweapon->get<Camera>();
-        game.until(
-            [&] {
-                aim.steer(view, part.position());
-                const auto hit = physics::cast({view.object().position(), view.object().forward()}, physics::unlimited,
-                                               Rifle::shot_layers);
-                for (Ref<Object> part = hit ? hit->object : nullptr; part; part = part->parent())
-                    if (part == target) return true;
-                return false;
-            },
-            30, "the sight on its target");
-        aim.let_go();
-        game.tap("Fire");
     }
 
     Driver game;
@@ -181,9 +144,9 @@ TEST_P(HelicopterMission, IsLostByDeath) {
 
 TEST_P(HostageMission, TheHostageDiesOfThePlayersOwnShot) {
     begin_mission(game, GetParam());
-    advance_to_the_end();
+    advance_to_the_end(game);
     Object& hostage = game.object("Hostage");
-    shoot_at(hostage, hostage);
+    shoot_at(game, hostage, hostage);
     game.until_scene("Levelcomplete", 10);
     EXPECT_TRUE(seen.hostage_died);
     EXPECT_EQ(Checklevelstatus::Showgroup, "Levelfail");
@@ -191,10 +154,10 @@ TEST_P(HostageMission, TheHostageDiesOfThePlayersOwnShot) {
 
 TEST_P(HostageMission, ACaptorWhoIsOnlyHurtShootsTheHostage) {
     begin_mission(game, GetParam());
-    advance_to_the_end();
+    advance_to_the_end(game);
     const Ref<HostageAI> captor = scenes::all<HostageAI>().at(0);
     const Object& chest = *captor->Playeranim->object().descendant("Chest");
-    shoot_at(captor->object(), chest);
+    shoot_at(game, captor->object(), chest);
     game.until([&] { return captor->Ischecking; }, 2, "the captor to be hurt");
     game.until_scene("Levelcomplete", 20);
     EXPECT_TRUE(seen.hostage_died);
@@ -204,7 +167,8 @@ TEST_P(HostageMission, ACaptorWhoIsOnlyHurtShootsTheHostage) {
 const auto name_of_level = [](const auto& each) { return fmt::format("Level{}", each.param); };
 INSTANTIATE_TEST_SUITE_P(, HelicopterMission, testing::Values(helicopter_level, town_edge_level), name_of_level);
 // At its first record a hit with the first rifle kills the courtyard's captor, so he can't be left only hurt.
-INSTANTIATE_TEST_SUITE_P(, HostageMission, testing::Values(hostage_level, courtyard_level + last_round), name_of_level);
+INSTANTIATE_TEST_SUITE_P(, HostageMission, testing::Values(hostage_level, courtyard_level + last_round, relay_station),
+                         name_of_level);
 
 TEST_F(Objective, ANamedTargetWhoIsLeftAloneOutlastsTheClock) {
     sit_out(target_level, 200);
@@ -220,7 +184,7 @@ TEST_F(Objective, AShotBarrelBurstsRaisesTheAlarmAndRollsAway) {
     for (const auto& each : scenes::all<Barellblast>())
         if (!barrel || each->object().position().z < barrel->position().z) barrel = each->object();
     const Vec3 stood = barrel->position();
-    shoot_at(*barrel, *barrel);
+    shoot_at(game, *barrel, *barrel);
     game.wait(3);
     EXPECT_EQ(barrel->tag, "Normalbarell");
     EXPECT_TRUE(MoveAI::Isattacking);

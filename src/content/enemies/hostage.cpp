@@ -4,9 +4,11 @@
 #include "content/enemies/soldiers.h"
 #include "content/people/people.h"
 #include "enemies/hostageai.h"
+#include "enemies/hostageai2.h"
 #include "enemies/hostagehit.h"
 #include "enemies/moveai.h"
 #include "flow/game_layers.h"
+#include "flow/instantiateplayers.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "presentation/cutaways.h"
@@ -63,6 +65,23 @@ Template captor_template(Outfit outfit, Ref<Object> hostage, Ref<Object> camera,
                 captor.Hostagecamera = camera;
                 captor.Movepoint = patrol_end;
             }};
+}
+
+Template executioner_template(Outfit outfit) {
+    const Template soldier = soldier_template(outfit);
+    return {soldier.name, [=](Object& root) {
+                soldier.build(root);
+                root.add<HostageAI2>();
+            }};
+}
+
+void give_execution_orders(Instantiateplayers& spawner, Object& hostage, float delay) {
+    auto& orders = spawner.object().add<HostageAI2>();
+    orders.Hostage = hostage;
+    orders.Hostagepos = hostage.child("Hostagepos");
+    orders.Timetoshoothostage = delay;
+    // The marker only carries these settings; the executioner that it makes acts on them.
+    orders.set_enabled(false);
 }
 
 void add_hostage_scene(Object& parent, Vec3 stop, Ref<Object> camera) {

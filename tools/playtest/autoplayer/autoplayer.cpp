@@ -118,11 +118,11 @@ private:
         if (!press("Dock")) pause();
     }
 
-    /// Turns to the one the briefing named whenever he shows. Otherwise stays with a target for as long as he shows,
-    /// or takes the nearest, and first those who fire.
+    /// Turns to the one the briefing named, or to an executioner, whenever he shows. Otherwise stays with a target
+    /// for as long as he shows, or takes the nearest, and first those who fire.
     bool pick_target() {
         for (const auto& enemy : scenes::all<MoveAI>())
-            if (mission_kinds::is_named_target(*enemy) && in_sight(enemy)) {
+            if ((mission_kinds::is_named_target(*enemy) || mission_kinds::must_fall_first(*enemy)) && in_sight(enemy)) {
                 target_ = enemy;
                 return true;
             }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "enemies/hostageai2.h"
 #include "enemies/moveai.h"
 #include "flow/leveltarget.h"
 #include "flow/uicontrol.h"
@@ -74,5 +75,7 @@ Ref<Object> bomb_to_shoot() {
         }
     return nullptr;
 }
+
+bool must_fall_first(const MoveAI& enemy) { return static_cast<bool>(enemy.object().get<HostageAI2>()); }
 
 }  // namespace mission_kinds

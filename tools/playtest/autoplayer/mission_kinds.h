@@ -20,5 +20,7 @@ bool must_stay_quiet();
 
 /// The bomb to shoot now in a van mission: the vans are moving and the marked one has not yet got past it.
 Ref<Object> bomb_to_shoot();
+/// Whether a soldier is to be shot before any other who shows: the executioner, who will kill the hostage.
+bool must_fall_first(const MoveAI& enemy);
 
 }  // namespace mission_kinds

@@ -11,4 +11,8 @@ void dress_base_road(Site& site);
 /// concrete apron around (1, 74).
 void dress_radar_post(Site& site);
 
+/// A relay station at the top of a track: a fenced yard under a lattice mast at (-4, 60), a dish gantry on the left
+/// whose stairs come down at (-8, 39), and a rock shelf on the right at (13, 34).
+void dress_relay_station(Site& site);
+
 }  // namespace mountain

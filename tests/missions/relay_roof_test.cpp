@@ -6,24 +6,19 @@
 #include "flow/leveltarget.h"
 #include "missions/begin_mission.h"
 #include "platform/audio/sound_source.h"
-#include "platform/device/settings.h"
 #include "platform/render/camera.h"
 #include "player/disablecollider.h"
 #include "player/player.h"
 #include "playtest/autoplayer/autoplayer.h"
-#include "playtest/campaign/shopper.h"
 #include "playtest/sight.h"
 #include "presentation/finishinganim.h"
 #include "results/checklevelstatus.h"
 #include "support/support.h"
-#include "upgrades/upgradepage.h"
 
 namespace {
 
 constexpr int relay_roof = 16, hardest = relay_roof + 75;
 constexpr int laptop_scene = 2;
-/// Enough for the second rifle and the second and third assault guns, some of their upgrades, a medikit and a knife.
-constexpr int saved_for_the_hardest = 55000;
 
 /// What the mission showed on its way to the result scene, looked at after every frame.
 struct Witness {
@@ -59,7 +54,7 @@ struct Play {
     int level;
     int seed;
     Vec2 size;
-    bool campaign_loadout = false;  ///< shops first, as a player who came that far and lost a try: armor too
+    bool equipped = false;  ///< comes from the menu with a loadout for late in the campaign
 };
 
 class RelayRoofWon : public testing::TestWithParam<Play> {};
@@ -69,15 +64,7 @@ TEST_P(RelayRoofWon, ByTheAutoplayerAtTheLaptop) {
     Driver game({.size = run.size, .seed = static_cast<std::uint64_t>(run.seed)});
     Witness seen;
     game.on_frame = [&] { seen.look(); };
-    if (run.campaign_loadout) {
-        settings::set_int(Upgradepage::Earnedcash, saved_for_the_hardest);
-        settings::set_text("Isnotshown", "true");
-        settings::set_int(Upgradepage::Levelsunlocked, run.level);
-        game.until_scene("Menu");
-        enter_level(game, run.level, 120, [&] { shop_before_mission(game, true); });
-    } else {
-        open_level(game, run.level);
-    }
+    run.equipped ? enter_equipped(game, run.level) : open_level(game, run.level);
     EXPECT_EQ(play_mission(game), "Levelcomplete");
     EXPECT_TRUE(seen.finale);
     EXPECT_EQ(seen.finale_set, laptop_scene);

@@ -1,6 +1,9 @@
-// The boss missions on the city rooftops: won only by killing the boss, lost by death or by the clock.
+// The boss missions on the city rooftops: won only by killing the bosses, the terrace roof with the player over the
+// fallen in its last scene; lost by death or by the clock.
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include <fmt/core.h>
 
@@ -12,46 +15,73 @@
 #include "platform/scene/scenes.h"
 #include "player/player.h"
 #include "playtest/autoplayer/autoplayer.h"
+#include "presentation/finishinganim.h"
 #include "results/checklevelstatus.h"
 #include "support/support.h"
 
 namespace {
 
-constexpr int tank_roof = 13;
+constexpr int tank_roof = 13, terrace_roof = 25, hardest_terrace = terrace_roof + 75;
+constexpr int over_the_fallen = 1;
 
 /// Whether every boss that the mission brought is down, looked at after every frame.
 struct BossWatch {
     int came = 0;
     int fell = 0;
+    int finale_set = -1;  ///< the last scene shown, if any
+    int fell_before_finale = -1;
+    std::set<std::string> fallen;
 
     void look() {
         if (!Leveltarget::Mee) return;
-        int down = 0;
+        // A body leaves the scene a few seconds after it fell, so each is remembered by name.
         for (const auto& enemy : scenes::all<MoveAI>())
-            if (std::ranges::count(Leveltarget::Mee->Assignnametoboss, enemy->object().name) && enemy->Stopnow) ++down;
+            if (std::ranges::count(Leveltarget::Mee->Assignnametoboss, enemy->object().name) && enemy->Stopnow)
+                fallen.insert(enemy->object().name);
         came = std::max(came, Leveltarget::Mee->Bosscount);
-        fell = std::max(fell, down);
+        fell = static_cast<int>(fallen.size());
+        if (Finishinganim::Mee && Finishinganim::Mee->Isshown && finale_set < 0) {
+            finale_set = Finishinganim::Mee->Settoshow;
+            fell_before_finale = fell;
+        }
     }
 };
 
-using BossWon = testing::TestWithParam<std::tuple<int, int>>;
+struct Play {
+    int level;
+    int seed;
+    Vec2 size = {1280, 720};
+    bool equipped = false;  ///< comes from the menu with a loadout for late in the campaign
+};
 
-TEST_P(BossWon, ByTheAutoplayerKillingTheBoss) {
-    const auto [level, seed] = GetParam();
-    Driver game({.seed = seed});
+class BossWon : public testing::TestWithParam<Play> {};
+
+TEST_P(BossWon, ByTheAutoplayerKillingTheBosses) {
+    const Play run = GetParam();
+    Driver game({.size = run.size, .seed = static_cast<std::uint64_t>(run.seed)});
     BossWatch bosses;
     game.on_frame = [&] { bosses.look(); };
-    open_level(game, level);
+    run.equipped ? enter_equipped(game, run.level) : open_level(game, run.level);
     const int wanted = Leveltarget::Mee->Bossenemies.count();
     EXPECT_EQ(play_mission(game), "Levelcomplete");
     EXPECT_EQ(Checklevelstatus::Showgroup, "Levelcomplete");
     EXPECT_EQ(bosses.came, wanted);
     EXPECT_EQ(bosses.fell, wanted);
+    if (Showlevels::layout_of(run.level) == terrace_roof) {
+        EXPECT_EQ(bosses.finale_set, over_the_fallen);
+        EXPECT_EQ(bosses.fell_before_finale, wanted) << "the last scene waits for the last officer";
+    } else {
+        EXPECT_EQ(bosses.finale_set, -1);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(, BossWon, testing::Combine(testing::Values(tank_roof), testing::Values(1, 2)),
+INSTANTIATE_TEST_SUITE_P(, BossWon,
+                         testing::Values(Play{tank_roof, 1}, Play{tank_roof, 2}, Play{terrace_roof, 1, {1024, 768}},
+                                         Play{terrace_roof, 2}, Play{terrace_roof, 3, {1600, 720}},
+                                         Play{hardest_terrace, 4, {1280, 720}, true},
+                                         Play{hardest_terrace, 5, {1600, 720}, true}),
                          [](const auto& each) {
-                             return fmt::format("Level{}Seed{}", std::get<0>(each.param), std::get<1>(each.param));
+                             return fmt::format("Level{}Seed{}", each.param.level, each.param.seed);
                          });
 
 using BossMission = testing::TestWithParam<int>;
@@ -77,21 +107,30 @@ TEST_P(BossMission, EveryRecordsQuotaNeedsTheBosses) {
             mission.Createenemies();
         }
         EXPECT_EQ(bosses, mission.Bossenemies.count()) << "every boss comes";
-        EXPECT_LT(soldiers, mission.Noofenemiestokill) << "the quota can't be met without them";
+        EXPECT_LT(soldiers + bosses - 1, mission.Noofenemiestokill)
+            << "the quota can't be met while one of them stands";
         EXPECT_EQ(mission.Enemytarget_Name.count(), bosses) << "each is a target";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, BossMission, testing::Values(tank_roof),
+INSTANTIATE_TEST_SUITE_P(, BossMission, testing::Values(tank_roof, terrace_roof),
                          [](const auto& each) { return fmt::format("Level{}", each.param); });
 
-TEST(TankRoof, IsLostOnTimeByAPlayerWhoStaysInCover) {
+using BossLost = testing::TestWithParam<int>;
+
+TEST_P(BossLost, OnTimeByAPlayerWhoStaysInCover) {
     Driver game;
-    begin_mission(game, tank_roof);
+    BossWatch bosses;
+    game.on_frame = [&] { bosses.look(); };
+    begin_mission(game, GetParam());
     game.until_scene("Levelcomplete", 240);
     EXPECT_FALSE(Player::Mee && Player::Mee->Isplayerdead);
+    EXPECT_EQ(bosses.finale_set, -1);
     EXPECT_EQ(Checklevelstatus::Showgroup, "Levelfail");
 }
+
+INSTANTIATE_TEST_SUITE_P(, BossLost, testing::Values(tank_roof, terrace_roof),
+                         [](const auto& each) { return fmt::format("Level{}", each.param); });
 
 TEST(TankRoof, IsLostByDeathInTheOpen) {
     Driver game;

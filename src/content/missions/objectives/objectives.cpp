@@ -16,7 +16,7 @@ namespace {
 
 /// Under the site, where no view of the mission reaches.
 const Vec3 finale_room{0, -60, 0};
-constexpr int finale_at_the_laptop = 2, finale_at_the_server = 3;
+constexpr int finale_over_the_fallen = 1, finale_at_the_laptop = 2, finale_at_the_server = 3;
 
 Finishinganim& add_finale_under(Mission& mission, Vec3 place, int set) {
     return add_finale(mission.layout(), finale_room + Vec3{place.x, 0, place.z}, set);
@@ -124,3 +124,5 @@ void arm_defuse_point(Mission& mission, Object& point, Vec3 place, float heading
     add_point_sound(point).clip = sound(Cue::typing);
     add_finale_under(mission, place, laptop ? finale_at_the_laptop : finale_at_the_server);
 }
+
+void add_last_scene(Mission& mission, Vec3 place) { add_finale_under(mission, place, finale_over_the_fallen); }

@@ -17,3 +17,7 @@ enum class Device { server, laptop };
 /// that device.
 void arm_defuse_point(Mission& mission, Object& point, Vec3 place, float heading, Vec3 blast_camera,
                       Device device = Device::server);
+
+/// The mission ends, a few seconds after its last kill, with the player over a fallen enemy: a scene staged out of
+/// sight under `place`.
+void add_last_scene(Mission& mission, Vec3 place);

@@ -69,4 +69,32 @@ void dress_relay_roof(Site& site) {
     site.walkable({24, 78});
 }
 
+void dress_terrace_roof(Site& site) {
+    // The upper terrace that the player starts on, with its parapet and two flights down to the roof below.
+    site.put(platform({30, 3, 16}, brick.shaded(0.9f)), {0, 2});
+    site.put(parapet(10, 0.9f), {-10, 9.8f});
+    site.put(parapet(9, 0.9f), {5.5f, 9.8f});
+    site.put(stairs({2.2f, 3, 6}, steel), {{-2.5f, 16, 180}, {12, 16, 180}});
+    site.put(antenna(9), {-12, -4});
+    site.put(stair_hut({5, 3, 4}), {6, -3});
+
+    // The courtyard below: a glass atrium in the middle, which the way goes round.
+    site.put(skylight({6, 7}), {1, 30});
+    site.put(skylight({3, 4}), {{-14, 40}, {15, 22}});
+    site.put(water_tank(4), {-17, 27});
+    site.put(water_tank(3), {18, 47});
+    site.put(duct(16), {24, 34});
+    site.put(vent_row, {{-9, 45, 90}, {10, 55}});
+    site.put(vent, {{-4, 19}, {8, 28}, {-12, 56}});
+    site.put(air_conditioner, {{-22, 20, 90}, {21, 14, -90}});
+    site.put(crate_pile, {14, 60, 20});
+
+    // The far end, where the officers keep: two huts and a mast.
+    site.put(stair_hut({6, 3.2f, 5}), {-8, 70});
+    site.put(stair_hut({5, 3, 4}), {9, 72});
+    site.put(antenna(14), {0, 76});
+    site.walkable({-24, -8});
+    site.walkable({24, 78});
+}
+
 }  // namespace city

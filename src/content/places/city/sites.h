@@ -12,4 +12,8 @@ void dress_tank_roof(Site& site);
 /// x = -9 and x = 13, whose top carries masts and dishes.
 void dress_relay_roof(Site& site);
 
+/// A terrace 3 high from z = -6 to 10, where the course starts, with stairs down at x = -2.5 and x = 12 to a roof with
+/// a glass atrium round (1, 30) and two huts at its far end.
+void dress_terrace_roof(Site& site);
+
 }  // namespace city

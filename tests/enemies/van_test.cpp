@@ -117,4 +117,20 @@ TEST_F(Vans, SafeBombBringsTheBoomDownAcrossTheRoadAndThenGivesTheViewBack) {
     EXPECT_FALSE(charge->object().get<Collider>()->enabled());
 }
 
+TEST_F(Vans, TheLoweredBoomHoldsADrivingVanUp) {
+    const Van van = make_van();
+    Bombexplosion* charge = nullptr;
+    scenes::assemble([&] {
+        Object& gate = add_boom_gate(ground, {-4.1f, 0, -70}, 0, 8.2f);
+        charge = &add_safe_bomb(ground, {-3.6f, 0, -71}, gate, {10, 3, -60});
+    });
+    run_seconds(5.1f);
+    charge->object().send("Safeblast");
+    run_seconds(12);
+    EXPECT_LT(van.body.position().z, -70 - 2.6f) << "stopped short of the boom";
+    EXPECT_GT(van.body.position().z, -76) << "and not far short of it";
+    EXPECT_LT(speed_of(van), 0.2f);
+    EXPECT_NEAR(van.body.forward().y, 0, 0.05f) << "on its wheels";
+}
+
 }  // namespace

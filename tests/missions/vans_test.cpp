@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int bridge_road = 11;
+constexpr int bridge_road = 11, checkpoint = 18;
 
 struct Run {
     int level;
@@ -64,7 +64,9 @@ TEST_P(VansWon, ByTheAutoplayerBlowingTheRoadBeforeTheMarkedVanIsThrough) {
 
 INSTANTIATE_TEST_SUITE_P(, VansWon,
                          testing::Values(Run{bridge_road, 1, {1024, 768}}, Run{bridge_road, 2, {1280, 720}},
-                                         Run{bridge_road, 3, {1600, 720}}, Run{bridge_road + 75, 4, {1280, 720}}),
+                                         Run{bridge_road, 3, {1600, 720}}, Run{bridge_road + 75, 4, {1280, 720}},
+                                         Run{checkpoint, 1, {1024, 768}}, Run{checkpoint, 2, {1280, 720}},
+                                         Run{checkpoint, 3, {1600, 720}}, Run{checkpoint + 75, 4, {1280, 720}}),
                          name_of);
 
 using VansLost = testing::TestWithParam<int>;
@@ -80,7 +82,7 @@ TEST_P(VansLost, WhenThePlayerOnlyWaitsAndTheMarkedVanReachesItsGate) {
     EXPECT_TRUE(watch.blown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, VansLost, testing::Values(bridge_road),
+INSTANTIATE_TEST_SUITE_P(, VansLost, testing::Values(bridge_road, checkpoint),
                          [](const auto& each) { return fmt::format("Level{}", each.param); });
 
 // A shot at the road bomb before the vans move follows the bullet, which the bomb ignores: the player gets his view,

@@ -64,15 +64,18 @@ Mesh road_bomb_mesh() {
     return mesh.build();
 }
 
-Mesh gas_bottles_mesh() {
+/// Round their middle, `middle` above their foot.
+Mesh gas_bottles_mesh(float middle) {
     MeshBuilder mesh;
-    for (float x : {-0.24f, 0.24f}) {
-        mesh.cylinder({x, 0, 0}, {x, 1.2f, 0}, 0.2f, bottle_red, 10);
-        mesh.cone({x, 1.2f, 0}, {x, 1.36f, 0}, 0.2f, 0.07f, bottle_red, 10);
-        mesh.cylinder({x, 1.36f, 0}, {x, 1.46f, 0}, 0.05f, bottle_cap, 6);
-        mesh.panel({x, 0.75f, 0.201f}, {0.18f, 0.18f}, axis::forward, glowing(warning));
-    }
-    mesh.box({0, 0.8f, 0}, {0.9f, 0.06f, 0.46f}, tape);
+    mesh.placed({0, -middle, 0}, {}, [&] {
+        for (float x : {-0.24f, 0.24f}) {
+            mesh.cylinder({x, 0, 0}, {x, 1.2f, 0}, 0.2f, bottle_red, 10);
+            mesh.cone({x, 1.2f, 0}, {x, 1.36f, 0}, 0.2f, 0.07f, bottle_red, 10);
+            mesh.cylinder({x, 1.36f, 0}, {x, 1.46f, 0}, 0.05f, bottle_cap, 6);
+            mesh.panel({x, 0.75f, 0.201f}, {0.18f, 0.18f}, axis::forward, glowing(warning));
+        }
+        mesh.box({0, 0.8f, 0}, {0.9f, 0.06f, 0.46f}, tape);
+    });
     return mesh.build();
 }
 
@@ -189,8 +192,10 @@ Object& add_boom_gate(Object& parent, Vec3 foot, float road_heading, float reach
 }
 
 Bombexplosion& add_safe_bomb(Object& parent, Vec3 place, Object& gate, Vec3 camera_place) {
-    auto& charge = add_bomb(parent, "Explosionbomb_Save", place, gas_bottles_mesh(), camera_place, gate.position());
-    charge.object().add<BoxCollider>(Vec3{0.9f, 1.45f, 0.45f}, Vec3{0, 0.73f, 0});
+    constexpr float middle = 0.73f;
+    auto& charge = add_bomb(parent, "Explosionbomb_Save", place + Vec3{0, middle, 0}, gas_bottles_mesh(middle),
+                            camera_place, gate.position());
+    charge.object().add<BoxCollider>(Vec3{0.9f, 2 * middle, 0.45f});
     charge.Stopingobj = gate;
     return charge;
 }

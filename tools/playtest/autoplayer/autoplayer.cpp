@@ -63,7 +63,7 @@ public:
             dock();
         } else if (mission_kinds::is_urgent() && mission_kinds::open_objective()) {
             is_aiming() ? dock() : move_on();
-        } else if (const Ref<Object> bomb = mission_kinds::bomb_to_shoot(); bomb && in_sight(*bomb)) {
+        } else if (const Ref<Object> bomb = bomb_in_sight()) {
             last_sighting_ = game_.elapsed();
             is_aiming() ? shoot_at(bomb->position(), [&](Ray line) { return object_on(line) == bomb; }) : dock();
         } else if (!is_aiming() && thrower_.act()) {
@@ -99,6 +99,12 @@ private:
     }
 
     static bool in_sight(Object& thing) { return object_on({eye(), unit(thing.position() - eye())}) == thing; }
+
+    static Ref<Object> bomb_in_sight() {
+        for (const Ref<Object>& bomb : mission_kinds::bombs_to_shoot())
+            if (in_sight(*bomb)) return bomb;
+        return nullptr;
+    }
 
     void pause() {
         aim_.let_go();

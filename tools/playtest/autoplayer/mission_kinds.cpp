@@ -6,7 +6,6 @@
 #include "enemies/moveai.h"
 #include "flow/leveltarget.h"
 #include "flow/uicontrol.h"
-#include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scenes.h"
 #include "player/disablecollider.h"
@@ -17,10 +16,10 @@ namespace {
 
 /// Seconds on the countdown that a run to the bomb and its defusing take, with some to spare.
 constexpr float time_to_defuse = 45;
-/// Faster than this, a van is on its way.
-constexpr float driving_speed = 1;
-/// How far along the road a bomb still stops a van whose middle has passed it.
-constexpr float still_in_reach = 1.5f;
+/// Further than this from where it stood, a van is on its way.
+constexpr float set_off = 1;
+/// How far past the road bomb a van may be and still stand on the span that it drops.
+constexpr float on_the_span = 6;
 
 bool is_objective(const Object& point) {
     return point.name == objective_name::plant || point.name == objective_name::defuse ||
@@ -63,17 +62,19 @@ Ref<Object> marked_van() {
 
 }  // namespace
 
-Ref<Object> bomb_to_shoot() {
+List<Ref<Object>> bombs_to_shoot() {
+    List<Ref<Object>> bombs;
     const Ref<Object> van = marked_van();
-    if (!van || glm::length(van->get<Body>()->velocity()) < driving_speed) return nullptr;
-    // The bottles that bring the barrier down come first: they hold the van up for the road to go.
-    for (std::string_view name : {"Explosionbomb_Save", "Explosionbomb"})
+    if (!van || glm::distance(van->position(), van->parent()->position()) < set_off) return bombs;
+    // The bottles come first, while the van has still to pass the boom: it holds the van up for the road to go.
+    for (const auto& [name, reach] : {std::pair{"Explosionbomb_Save", 0.f}, std::pair{"Explosionbomb", on_the_span}})
         for (const auto& collider : scenes::all<Collider>()) {
             Object& bomb = collider->object();
-            if (bomb.name != name || !collider->enabled()) continue;
-            if (glm::dot(bomb.position() - van->position(), van->forward()) > -still_in_reach) return bomb;
+            if (bomb.name == name && collider->enabled() &&
+                glm::dot(bomb.position() - van->position(), van->forward()) > -reach)
+                bombs.push_back(bomb);
         }
-    return nullptr;
+    return bombs;
 }
 
 bool must_fall_first(const MoveAI& enemy) { return static_cast<bool>(enemy.object().get<HostageAI2>()); }

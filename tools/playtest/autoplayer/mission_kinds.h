@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/list.h"
 #include "platform/scene/object.h"
 
 class MoveAI;
@@ -18,8 +19,9 @@ bool is_silent();
 /// Whether a shot from the gun in hand would lose the mission: a silent one, and no silencer on it.
 bool must_stay_quiet();
 
-/// The bomb to shoot now in a van mission: the vans are moving and the marked one has not yet got past it.
-Ref<Object> bomb_to_shoot();
+/// The bombs worth a shot in a van mission, first first: the vans have set off and the marked one has not yet got
+/// past where each would stop it.
+List<Ref<Object>> bombs_to_shoot();
 /// Whether a soldier is to be shot before any other who shows: the executioner, who will kill the hostage.
 bool must_fall_first(const MoveAI& enemy);
 

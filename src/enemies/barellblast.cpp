@@ -55,7 +55,8 @@ void Barellblast::Blastnow() {
             root.send_up({"Checkhealth", Helathtobededucted});
             throw_soldier(root, (root.up() + root.right()) * 300.0f, struck.position());
         } else if (struck.tag == "Player") {
-            root.send_up({"Checkhealth", Helathtobededucted / 50});
+            // From the part that was struck: the player sits below the root of his rig, which would not reach him.
+            struck.send_up({"Checkhealth", Helathtobededucted / 50});
         }
     }
     MoveAI::Isattacking = true;

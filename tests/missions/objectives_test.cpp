@@ -14,6 +14,8 @@
 #include "missions/marksman.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/sound_source.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/scenes.h"
 #include "player/disablecollider.h"
 #include "player/player.h"
@@ -190,6 +192,18 @@ TEST_F(Objective, AShotBarrelBurstsRaisesTheAlarmAndRollsAway) {
     EXPECT_TRUE(MoveAI::Isattacking);
     EXPECT_GT(glm::distance(barrel->position(), stood), 1);
     EXPECT_TRUE(barrel->child("Wreck")->active());
+}
+
+TEST_F(Objective, ABarrelThatBurstsBesideThePlayerHurtsHimForEachPartOfHimInReach) {
+    begin_mission(game, plant_level);
+    Object& barrel = scenes::all<Barellblast>()[0]->object();
+    barrel.set_position(Player::Mee->object().position() + Vec3{1.5f, 0, 0});
+    int parts = 0;
+    for (const auto& collider : physics::overlap_sphere(barrel.position(), 10, all_layers))
+        parts += collider->object().tag == "Player";
+    ASSERT_GT(parts, 0);
+    barrel.send("Blastnow");
+    EXPECT_FLOAT_EQ(Player::Mee->Health, Player::Mee->Initialhealth - 20.f * static_cast<float>(parts));
 }
 
 TEST_F(Objective, ABombLeftUnplantedLosesOnTime) {

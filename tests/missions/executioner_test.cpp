@@ -22,9 +22,9 @@
 
 namespace {
 
-constexpr int relay_station = 24;
-/// The same layout in its last round: more soldiers, less time.
-constexpr int relay_station_last = relay_station + 75;
+constexpr int billboard_roof = 9, relay_station = 24;
+/// From a layout's first record to its last round: more soldiers, less time.
+constexpr int last_round = 75;
 
 /// What the mission showed on its way to the result, looked at after every frame.
 struct Witness {
@@ -50,7 +50,7 @@ struct Witness {
     }
 };
 
-class ExecutionerMission : public testing::Test {
+class ExecutionerMission : public testing::TestWithParam<int> {
 protected:
     ExecutionerMission() : game({.seed = 1}) {
         game.on_frame = [this] { seen.look(static_cast<float>(game_time::now())); };
@@ -102,17 +102,17 @@ TEST_P(ExecutionerMissionWon, ByTheAutoplayerWithTheHostageAlive) {
 }
 
 // A player who has come to the last round has saved for better guns than the first ones.
-INSTANTIATE_TEST_SUITE_P(, ExecutionerMissionWon,
-                         testing::Values(Play{relay_station, 1, {1024, 768}}, Play{relay_station, 2, {1280, 720}},
-                                         Play{relay_station, 3, {1600, 720}},
-                                         Play{relay_station_last, 4, {1280, 720}, 35000},
-                                         Play{relay_station_last, 5, {1600, 720}, 35000}),
-                         [](const auto& each) {
-                             return fmt::format("Level{}Seed{}", each.param.level, each.param.seed);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    , ExecutionerMissionWon,
+    testing::Values(Play{billboard_roof, 1, {1024, 768}}, Play{billboard_roof, 2, {1280, 720}},
+                    Play{billboard_roof, 3, {1600, 720}}, Play{billboard_roof + last_round, 4, {1280, 720}, 35000},
+                    Play{relay_station, 1, {1024, 768}}, Play{relay_station, 2, {1280, 720}},
+                    Play{relay_station, 3, {1600, 720}}, Play{relay_station + last_round, 4, {1280, 720}, 35000},
+                    Play{relay_station + last_round, 5, {1600, 720}, 35000}),
+    [](const auto& each) { return fmt::format("Level{}Seed{}", each.param.level, each.param.seed); });
 
-TEST_F(ExecutionerMission, AnExecutionerLeftAloneGoesHalfWayThroughTheCountdown) {
-    sit_out(relay_station, 200);
+TEST_P(ExecutionerMission, AnExecutionerLeftAloneGoesHalfWayThroughTheCountdown) {
+    sit_out(GetParam(), 200);
     EXPECT_LT(seen.alert_at, 0) << "nobody raised the alarm";
     EXPECT_NEAR(seen.run_at - seen.start_at, countdown / 2.f, 2.5f);
     EXPECT_TRUE(seen.executioner_fired);
@@ -120,13 +120,16 @@ TEST_F(ExecutionerMission, AnExecutionerLeftAloneGoesHalfWayThroughTheCountdown)
     EXPECT_EQ(Checklevelstatus::Showgroup, "Levelfail");
 }
 
-TEST_F(ExecutionerMission, TheAlarmSendsTheExecutionerSoonerAndHeIsNotStopped) {
-    sit_out(relay_station, 60, true);
+TEST_P(ExecutionerMission, TheAlarmSendsTheExecutionerSoonerAndHeIsNotStopped) {
+    sit_out(GetParam(), 60, true);
     ASSERT_GE(seen.alert_at, 0);
     EXPECT_NEAR(seen.run_at - seen.alert_at, 8, 0.5f);
     EXPECT_TRUE(seen.executioner_fired);
     EXPECT_TRUE(seen.hostage_died);
     EXPECT_EQ(Checklevelstatus::Showgroup, "Levelfail");
 }
+
+INSTANTIATE_TEST_SUITE_P(, ExecutionerMission, testing::Values(billboard_roof, relay_station),
+                         [](const auto& each) { return fmt::format("Level{}", each.param); });
 
 }  // namespace

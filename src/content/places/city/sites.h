@@ -16,4 +16,9 @@ void dress_relay_roof(Site& site);
 /// a glass atrium round (1, 30) and two huts at its far end.
 void dress_terrace_roof(Site& site);
 
+/// A long roof under a lit sign at (10, 68), a lift machine room from x = -1 to 9 and z = 27 to 33 that hides its far
+/// right from the near end, and a plant deck 3 high in the far left corner from x = -18 to -8 and
+/// z = 52.5 to 59.5, whose stairs come down to x = -2.5.
+void dress_billboard_roof(Site& site);
+
 }  // namespace city

@@ -8,6 +8,7 @@ extern const Layout container_lanes;
 extern const Layout slipway;
 extern const Layout market_street;
 extern const Layout radar_post;
+extern const Layout ammo_bunker;
 extern const Layout quayside;
 extern const Layout landing_zone;
 extern const Layout hostage_dock;
@@ -28,9 +29,10 @@ extern const Layout billboard_roof;
 
 std::span<const Layout> all_layouts() {
     static const Layout by_number[] = {
-        container_lanes, slipway,         market_street, mosque_square, courtyard,   radar_post,    quayside,
-        billboard_roof,  river_compound,  bridge_road,   landing_zone,  tank_roof,   hostage_dock,  river_crossing,
-        relay_roof,      checkpoint_road, town_edge,     tank_farm,     server_yard, relay_station, terrace_roof,
+        container_lanes, slipway,      market_street,  mosque_square,  courtyard,       radar_post,
+        ammo_bunker,     quayside,     billboard_roof, river_compound, bridge_road,     landing_zone,
+        tank_roof,       hostage_dock, river_crossing, relay_roof,     checkpoint_road, town_edge,
+        tank_farm,       server_yard,  relay_station,  terrace_roof,
     };
     return by_number;
 }

@@ -10,6 +10,9 @@ void dress_base_road(Site& site);
 /// A trodden track from (0, 0) up along +z through the pines and past an open fence at z 43, to a radar dish on a
 /// concrete apron around (1, 74).
 void dress_radar_post(Site& site);
+/// A yard from (0, 0) along +z to the steel doors of an ammunition bunker at (0, 55), dug into a bank whose top,
+/// 3 high, is reached by a ramp on the right.
+void dress_bunker_yard(Site& site);
 
 /// A relay station at the top of a track: a fenced yard under a lattice mast at (-4, 60), a dish gantry on the left
 /// whose stairs come down at (-8, 39), and a rock shelf on the right at (13, 34).

@@ -8,6 +8,7 @@
 #include "enemies/moveai.h"
 #include "flow/leveltarget.h"
 #include "missions/begin_mission.h"
+#include "missions/spotted.h"
 #include "platform/device/settings.h"
 #include "player/checkwaypoints.h"
 #include "player/disablecollider.h"
@@ -35,13 +36,6 @@ List<Ref<Object>> stops() {
         points.push_back(point->object());
     std::ranges::sort(points, {}, [](const auto& point) { return point->position().z; });
     return points;
-}
-
-void expect_spotted_failure(Driver& game) {
-    game.until([] { return Player::Mee->Istimeout; }, 30, "the spotted failure");
-    game.until_scene("Levelcomplete", 10);
-    EXPECT_FALSE(Player::Mee && Player::Mee->Isplayerdead);
-    EXPECT_EQ(Checklevelstatus::Showgroup, "Levelfail");
 }
 
 struct Play {

@@ -23,6 +23,7 @@ extern const Layout river_compound;
 extern const Layout river_crossing;
 extern const Layout relay_roof;
 extern const Layout relay_station;
+extern const Layout quiet_perch;
 extern const Layout terrace_roof;
 extern const Layout checkpoint_road;
 extern const Layout billboard_roof;
@@ -31,8 +32,8 @@ std::span<const Layout> all_layouts() {
     static const Layout by_number[] = {
         container_lanes, slipway,      market_street,  mosque_square,  courtyard,       radar_post,
         ammo_bunker,     quayside,     billboard_roof, river_compound, bridge_road,     landing_zone,
-        tank_roof,       hostage_dock, river_crossing, relay_roof,     checkpoint_road, town_edge,
-        tank_farm,       server_yard,  relay_station,  terrace_roof,
+        tank_roof,       hostage_dock, river_crossing, relay_roof,     checkpoint_road, quiet_perch,
+        town_edge,       tank_farm,    server_yard,    relay_station,  terrace_roof,
     };
     return by_number;
 }

@@ -124,14 +124,17 @@ private:
         if (!press("Dock")) pause();
     }
 
-    /// Turns to the one the briefing named, or to an executioner, whenever he shows. Otherwise stays with a target
-    /// for as long as he shows, or takes the nearest, and first those who fire.
+    /// Turns to the one the briefing named, or to an executioner, whenever he shows, and in a silent mission to one
+    /// who has seen him. Otherwise stays with a target for as long as he shows, or takes the nearest, and first those
+    /// who fire.
     bool pick_target() {
         for (const auto& enemy : scenes::all<MoveAI>())
             if ((mission_kinds::is_named_target(*enemy) || mission_kinds::must_fall_first(*enemy)) && in_sight(enemy)) {
                 target_ = enemy;
                 return true;
             }
+        if (mission_kinds::is_silent())
+            if (const Ref<MoveAI> spotter = stealth::spotter(); spotter && in_sight(spotter)) target_ = spotter;
         if (in_sight(target_)) return true;
         target_ = nullptr;
         const auto range = [](const MoveAI& enemy) {

@@ -9,10 +9,15 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/scenes.h"
 #include "player/disablecollider.h"
+#include "player/sniper.h"
+#include "player/weaponmanager.h"
+#include "player/weaponscript.h"
 
 namespace mission_kinds {
 
 namespace {
+
+constexpr int first_rifle_number = 7;  // weapon numbers: assault guns 1 to 6, rifles 7 to 12
 
 /// Seconds on the countdown that a run to the bomb and its defusing take, with some to spare.
 constexpr float time_to_defuse = 45;
@@ -47,7 +52,11 @@ bool is_urgent() {
 
 bool is_silent() { return Leveltarget::Mee && Leveltarget::Mee->Issilenmission; }
 
-bool must_stay_quiet() { return is_silent() && !UIcontrol::Issilentfire; }
+bool must_stay_quiet() {
+    // What he bought for the gun in hand: the HUD's own flag is only brought up to date once he first aims.
+    const bool rifle = Weaponmanager::Changedweaponnumber >= first_rifle_number;
+    return is_silent() && (rifle ? Sniper::Silencevalue : Weaponscript::Silencevalue) != 1;
+}
 
 namespace {
 

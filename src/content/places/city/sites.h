@@ -7,6 +7,7 @@ namespace city {
 /// A roof of water tanks from (0, 0) along +z: skylights split it into two lanes, tanks and stair huts stand on
 /// both flanks, and a plant deck 3 high with stairs on both sides closes it off from z = 60 to 68.
 void dress_tank_roof(Site& site);
+void dress_perch_roof(Site& site);  ///< a perch 3.4 high at (0, 0), a deck as high from z 12 to 42 on its right
 
 /// A roof that steps up: the lower roof from (0, 0) to a penthouse 3.4 high from z = 47 to 77, reached by stairs at
 /// x = -9 and x = 13, whose top carries masts and dishes.

@@ -37,6 +37,21 @@ TEST_F(MissionObjects, ExecutionerRunsToTheHostageAfterTheAlertAndKillsHim) {
     EXPECT_TRUE(within(6, [&] { return victim.Health == 0; }));
 }
 
+TEST_F(MissionObjects, ExecutionerKilledOnHisRunStopsThereAndNeverFires) {
+    Hostagehit& victim = hostage({10, 0, 5});
+    MoveAI& soldier = this->soldier({0, 0, 20});
+    auto& executioner = soldier.object().add<HostageAI2>();
+    MoveAI::Isattacking = true;
+    ASSERT_TRUE(within(9, [&] { return executioner.Activenow; }));
+    run_seconds(0.5f);
+    soldier.Checkhealth(soldier.Health);
+    const Vec3 fell = soldier.object().position();
+    run_seconds(8);
+    EXPECT_FALSE(executioner.Islook);
+    EXPECT_GT(victim.Health, 0);
+    EXPECT_LT(glm::distance(soldier.object().position(), fell), 2);
+}
+
 TEST_F(MissionObjects, HurtCaptorFiresAtTheHostageThoughHisOwnAlertComesWithIt) {
     Hostagehit& victim = hostage({10, 0, 5});
     MoveAI& guard = soldier({10, 0, 7});

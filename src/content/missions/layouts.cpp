@@ -27,13 +27,14 @@ extern const Layout quiet_perch;
 extern const Layout terrace_roof;
 extern const Layout checkpoint_road;
 extern const Layout billboard_roof;
+extern const Layout motor_pool;
 
 std::span<const Layout> all_layouts() {
     static const Layout by_number[] = {
-        container_lanes, slipway,      market_street,  mosque_square,  courtyard,       radar_post,
-        ammo_bunker,     quayside,     billboard_roof, river_compound, bridge_road,     landing_zone,
-        tank_roof,       hostage_dock, river_crossing, relay_roof,     checkpoint_road, quiet_perch,
-        town_edge,       tank_farm,    server_yard,    relay_station,  terrace_roof,
+        container_lanes, slipway,      market_street,  mosque_square,  courtyard,     radar_post,
+        ammo_bunker,     quayside,     billboard_roof, river_compound, bridge_road,   landing_zone,
+        tank_roof,       hostage_dock, river_crossing, relay_roof,     motor_pool,    checkpoint_road,
+        quiet_perch,     town_edge,    tank_farm,      server_yard,    relay_station, terrace_roof,
     };
     return by_number;
 }

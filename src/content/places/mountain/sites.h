@@ -18,4 +18,8 @@ void dress_bunker_yard(Site& site);
 /// whose stairs come down at (-8, 39), and a rock shelf on the right at (13, 34).
 void dress_relay_station(Site& site);
 
+/// A track from (0, 0) along +z past the commander's hut on the left at (-15, 40), into a fenced motor pool from
+/// z 66, whose east gate at (22, 92) lets a road out to +x.
+void dress_motor_pool(Site& site);
+
 }  // namespace mountain

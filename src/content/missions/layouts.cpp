@@ -21,6 +21,7 @@ extern const Layout bridge_road;
 extern const Layout town_edge;
 extern const Layout river_compound;
 extern const Layout river_crossing;
+extern const Layout fuel_dump;
 extern const Layout relay_roof;
 extern const Layout relay_station;
 extern const Layout quiet_perch;
@@ -31,10 +32,10 @@ extern const Layout motor_pool;
 
 std::span<const Layout> all_layouts() {
     static const Layout by_number[] = {
-        container_lanes, slipway,      market_street,  mosque_square,  courtyard,     radar_post,
-        ammo_bunker,     quayside,     billboard_roof, river_compound, bridge_road,   landing_zone,
-        tank_roof,       hostage_dock, river_crossing, relay_roof,     motor_pool,    checkpoint_road,
-        quiet_perch,     town_edge,    tank_farm,      server_yard,    relay_station, terrace_roof,
+        container_lanes, slipway,        market_street,  mosque_square,   courtyard,    radar_post, ammo_bunker,
+        quayside,        billboard_roof, river_compound, bridge_road,     landing_zone, tank_roof,  hostage_dock,
+        river_crossing,  relay_roof,     motor_pool,     checkpoint_road, quiet_perch,  town_edge,  tank_farm,
+        fuel_dump,       server_yard,    relay_station,  terrace_roof,
     };
     return by_number;
 }

@@ -61,7 +61,7 @@ void Scenery::floor(Vec3 centre, Vec3 size, Surface surface, Vec3 angles) {
 }
 
 void Scenery::open_floor(Vec3 centre, Vec3 size, Vec3 angles) {
-    floor(centre, size, Surface::metal, angles);
+    solid(centre, size, Surface::metal, angles);  // not one of the floors that spots stand on
     Object& open = *root_.children().back();
     open.name = "Open floor";
     open.layer = layer::markers;  // the layer that every shot passes

@@ -43,7 +43,8 @@ public:
     void solid(Vec3 centre, Vec3 size, Surface surface, Vec3 angles = {});
     /// A solid on whose top later spots stand.
     void floor(Vec3 centre, Vec3 size, Surface surface, Vec3 angles = {});
-    /// A floor in the air: people stand on it, but shots, sight lines and cameras pass through.
+    /// A floor in the air: people stand on it, but shots, sight lines and cameras pass through, and the spots under
+    /// it stay on what lies below.
     void open_floor(Vec3 centre, Vec3 size, Vec3 angles = {});
     /// Armour that the player fires over: it stops people and the enemies' fire, and not his own shots.
     void armour(Vec3 centre, Vec3 size);

@@ -78,4 +78,31 @@ void dress_river_crossing(Site& site) {
     site.walkable({20, 74});
 }
 
+void dress_fuel_dump(Site& site) {
+    site.surroundings({-13, 40});
+
+    // Along the water: the jetty and its watchtower, and drums waiting to go aboard.
+    site.put(jetty(12), {-8.7f, 22});
+    site.put(watchtower(6), {-6, 34, 90});
+    site.put(drum_group, {{-6, 12, 10}, {-5.5f, 40, -30}, {-6, 52, 40}});
+    site.put(palm(9), {{-7, 6}, {-7.5f, 28}, {-7, 46}, {-6.5f, 64}});
+    site.put(fern, {{-6.5f, 19}, {-7, 58}});
+
+    // Inland: the fuel stores under tin, the guards' hut, the generator and the tanker on the track.
+    site.put(shed({10, 3, 6}), {15, 20, -90});
+    site.put(stilt_hut({6, 2.6f, 5}), {16, 34, -90});
+    site.put(shed({8, 2.8f, 5}), {14, 48, -90});
+    site.put(drum_group, {{10, 12, 0}, {9.5f, 25, 60}, {10.5f, 42, -20}, {9, 53, 30}});
+    site.put(pallet_stack, {{10, 36, 0}, {4, 66, 20}});
+    site.put(crate_pile, {{3, 22, 15}, {-1, 44, -10}});
+    site.put(generator, {9.5f, 30, 90});
+    site.put(lorry(rgb(0x5b6a48), rgb(0x7a6a4a)), {8, 61, -80});
+    site.put(palm(10), {{6, 4}, {12, 28}, {7, 70}});
+    site.put(canopy_tree(18), {{22, 10}, {23, 30}, {21, 50}, {20, 68}});
+    site.put(fern, {{8, 18}, {12, 40}, {3, 58}});
+
+    site.walkable({-8, 0});
+    site.walkable({20, 74});
+}
+
 }  // namespace jungle

@@ -13,4 +13,8 @@ void dress_river_compound(Site& site);
 /// sheds and a hut on the right; over a footbridge at x -3, the house of the camp's master under the far trees.
 void dress_river_crossing(Site& site);
 
+/// The fuel dump on the right bank of a river that runs along z through (-13, 0): drums stacked by the stores and the
+/// guards' hut, a jetty where the boats take on fuel, and a tanker by the track out.
+void dress_fuel_dump(Site& site);
+
 }  // namespace jungle

@@ -142,10 +142,10 @@ void Levelselection::read_touch() {
             cancel(&Levelselection::Maleisrelase);
         }
     }
-    if (input::pointer_released()) {
+    if (input::pointer_released() || input::pointer_cancelled()) {
         if (std::abs(Diff) > tap_slop) {
             after(1, &Levelselection::Maleisrelase);
-        } else if (const auto hit = touched(point, touch_layers)) {
+        } else if (const auto hit = input::pointer_released() ? touched(point, touch_layers) : Ref<Object>()) {
             Clickcontrol(*hit);
         }
     }

@@ -107,7 +107,7 @@ void Scroll::on_frame() {
         const float target = std::clamp(at.y + diffY, BoundsInY.x, BoundsInY.y);
         ScrollArea->set_local_position({at.x, at.y + (target - at.y) * scroll_follow, at.z});
     }
-    if (input::pointer_released()) isDownInTouchArea = false;
+    if (!input::pointer_held()) isDownInTouchArea = false;
 }
 
 void SelectAllFriends::on_enable() {

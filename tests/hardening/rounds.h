@@ -9,13 +9,24 @@
 #include "playtest/autoplayer/menu_player.h"
 #include "playtest/driver.h"
 
-/// From the menu, starts a level by touches, dismisses its text, and goes home by the pause panel, as a player who
-/// changed their mind would.
+/// From the menu, starts a level by touches and goes home again, as a player who changed their mind would: by the
+/// pause panel, or by the result page's Quit if the mission is over at once.
 inline void start_and_leave(Driver& game, int level = 1) {
     enter_level(game, level);
-    game.until_shown("Okbtn");
-    game.tap("Okbtn");
-    game.until_touchable("Pausebutton", 5);
+    try {
+        game.until_shown("Okbtn", 10);
+        game.tap("Okbtn");
+    } catch (const Failure&) {
+        // A level without a text has no briefing to dismiss.
+    }
+    try {
+        game.until_touchable("Pausebutton", 30);  // after the intro flight
+    } catch (const Failure&) {
+        game.until_touchable("Quit", 60);
+        game.tap("Quit");
+        game.until_scene("Menu", 20);
+        return;
+    }
     game.tap("Pausebutton");
     game.until_touchable("Home", 5);
     game.tap("Home");

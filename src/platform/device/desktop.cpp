@@ -54,14 +54,20 @@ void lift(SDL_FingerID id) {
     }
 }
 
+void let_go() {
+    fingers.clear();
+    input::feed_cancel();
+}
+
 void on_window_event(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: return display::refresh_size();
-        case SDL_WINDOWEVENT_MINIMIZED: minimised = true; return;
+        // A finger that was down as the window went away is lifted where the game can't see it.
+        case SDL_WINDOWEVENT_MINIMIZED: minimised = true; return let_go();
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_FOCUS_GAINED: minimised = false; return;
-        case SDL_WINDOWEVENT_FOCUS_LOST: fingers.clear(); return input::feed_cancel();
+        case SDL_WINDOWEVENT_FOCUS_LOST: return let_go();
     }
 }
 

@@ -103,7 +103,8 @@ void set_multi_touch(bool on) { multi_touch = on; }
 
 bool pointer_pressed() { return primary && primary->phase == TouchPhase::began; }
 bool pointer_held() { return primary && !primary->lifted(); }
-bool pointer_released() { return primary && primary->lifted(); }
+bool pointer_released() { return primary && primary->phase == TouchPhase::ended; }
+bool pointer_cancelled() { return primary && primary->phase == TouchPhase::cancelled; }
 Vec2 pointer() { return last_pointer; }
 Vec2 pointer_movement() { return primary ? primary->movement : Vec2(0); }
 float wheel() { return wheel_turn; }

@@ -28,7 +28,11 @@ void set_multi_touch(bool on);
 
 bool pointer_pressed();
 bool pointer_held();
+/// Lifted by the player in this frame. A finger that the system took away (the window lost the focus) was not
+/// lifted, and taps nothing.
 bool pointer_released();
+/// Taken away by the system in this frame.
+bool pointer_cancelled();
 /// Where it is, or was last.
 Vec2 pointer();
 /// Its movement in this frame, in pixels.

@@ -30,6 +30,8 @@ void deliver_presses() {
         if (pressed) pressed->each_behaviour([](Behaviour& behaviour) { behaviour.on_press(); });
     } else if (pointer_released() && pressed) {
         std::exchange(pressed, {})->each_behaviour([](Behaviour& behaviour) { behaviour.on_release(); });
+    } else if (pointer_cancelled()) {
+        pressed = {};
     }
 }
 

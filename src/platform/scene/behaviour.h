@@ -46,7 +46,7 @@ public:
     virtual void on_overlay() {}
     /// The first finger went down on this object's collider.
     virtual void on_press() {}
-    /// That finger was lifted, wherever it is now.
+    /// That finger was lifted, wherever it is now. Nothing is called if the system took it away.
     virtual void on_release() {}
     virtual void on_trigger_enter(Collider&) {}
     virtual void on_trigger_stay(Collider&) {}

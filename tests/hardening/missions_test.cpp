@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "hardening/rounds.h"
+#include "levelmap/counttimer.h"
+#include "playtest/autoplayer/autoplayer.h"
+#include "results/checklevelstatus.h"
+#include "upgrades/upgradepage.h"
+
+namespace {
+
+/// Resident memory of this process, in bytes.
+long resident_bytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+/// The autoplayer plays the mission that is up to its end, and the result page's buttons lead back to the menu.
+void play_to_the_end(Driver& game) {
+    play_mission(game);
+    if (Checklevelstatus::Showgroup == "Levelcomplete") {
+        game.until_touchable("Levelcontinue", 10);
+        game.tap("Levelcontinue");
+        game.until_touchable("Continue", 10);
+        game.tap("Continue");
+    } else {
+        game.until_touchable("Quit", 10);
+        game.tap("Quit");
+    }
+    game.until_scene("Menu", 20);
+}
+
+TEST(Missions, FiftyInARowLeaveTheObjectCountAndMemoryFlat) {
+    constexpr int levels = 6, missions = 50;
+    Driver game;
+    settings::set_text("Isnotshown", "true");
+    settings::set_int(Upgradepage::Levelsunlocked, levels);
+    game.until_scene("Menu");
+
+    std::size_t objects_at_start = 0;
+    long memory_at_start = 0;
+    // A first round of every level fills the caches of models, sounds and pictures; the count starts after it.
+    for (int mission = 0; mission < levels + missions; ++mission) {
+        if (settings::get_int(CountTimer::GameLifes) < 1) game.move_clock(3 * 3600);  // lives come back with time
+        game.wait(1);
+        const int level = 1 + mission % levels;
+        if (mission % 5 == 4) {
+            enter_level(game, level);
+            play_to_the_end(game);
+        } else {
+            start_and_leave(game, level);
+        }
+        game.wait(1);
+        if (mission + 1 == levels) {
+            objects_at_start = scenes::object_count();
+            memory_at_start = resident_bytes();
+        }
+    }
+    EXPECT_EQ(scenes::object_count(), objects_at_start);
+    // Memory comes back to the allocator in pieces, so a little growth is no leak; 100 kB a mission would be.
+    EXPECT_LT(resident_bytes(), memory_at_start + missions * (100 << 10))
+        << "from " << memory_at_start << " bytes after the first round";
+}
+
+}  // namespace

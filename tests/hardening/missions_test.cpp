@@ -6,7 +6,6 @@
 #include "hardening/rounds.h"
 #include "levelmap/counttimer.h"
 #include "playtest/autoplayer/autoplayer.h"
-#include "results/checklevelstatus.h"
 #include "upgrades/upgradepage.h"
 
 namespace {
@@ -16,21 +15,6 @@ long resident_bytes() {
     long pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return resident * sysconf(_SC_PAGESIZE);
-}
-
-/// The autoplayer plays the mission that is up to its end, and the result page's buttons lead back to the menu.
-void play_to_the_end(Driver& game) {
-    play_mission(game);
-    if (Checklevelstatus::Showgroup == "Levelcomplete") {
-        game.until_touchable("Levelcontinue", 10);
-        game.tap("Levelcontinue");
-        game.until_touchable("Continue", 10);
-        game.tap("Continue");
-    } else {
-        game.until_touchable("Quit", 10);
-        game.tap("Quit");
-    }
-    game.until_scene("Menu", 20);
 }
 
 TEST(Missions, FiftyInARowLeaveTheObjectCountAndMemoryFlat) {
@@ -49,7 +33,8 @@ TEST(Missions, FiftyInARowLeaveTheObjectCountAndMemoryFlat) {
         const int level = 1 + mission % levels;
         if (mission % 5 == 4) {
             enter_level(game, level);
-            play_to_the_end(game);
+            play_mission(game);
+            back_to_menu(game);
         } else {
             start_and_leave(game, level);
         }

@@ -8,6 +8,7 @@
 #include "platform/scene/scenes.h"
 #include "playtest/autoplayer/menu_player.h"
 #include "playtest/driver.h"
+#include "results/checklevelstatus.h"
 
 /// From the menu, starts a level by touches and goes home again, as a player who changed their mind would: by the
 /// pause panel, or by the result page's Quit if the mission is over at once.
@@ -30,5 +31,19 @@ inline void start_and_leave(Driver& game, int level = 1) {
     game.tap("Pausebutton");
     game.until_touchable("Home", 5);
     game.tap("Home");
+    game.until_scene("Menu", 20);
+}
+
+/// Leaves the result page for the menu by its buttons, whatever the outcome.
+inline void back_to_menu(Driver& game) {
+    if (Checklevelstatus::Showgroup == "Levelcomplete") {
+        game.until_touchable("Levelcontinue", 10);
+        game.tap("Levelcontinue");
+        game.until_touchable("Continue", 10);
+        game.tap("Continue");
+    } else {
+        game.until_touchable("Quit", 10);
+        game.tap("Quit");
+    }
     game.until_scene("Menu", 20);
 }

@@ -104,7 +104,8 @@ TEST_F(Window, ClosingItEndsTheLoop) {
     EXPECT_EQ(desktop::pump_events(), desktop::WindowState::closed);
 }
 
-struct OnTheMap : Window {
+/// On the map, with the first level's popup closed, or open as the map opens it by itself a little later.
+struct OnTheMap : Window, testing::WithParamInterface<bool> {
     void open_map() {
         settings::set_text("Isnotshown", "true");
         game.until_scene("Menu");
@@ -112,13 +113,18 @@ struct OnTheMap : Window {
         game.wait(2);
         game.tap("Contract");
         game.until_touchable("Level1");
+        if (GetParam()) {
+            game.until([] { return Levelselection::Mee->Islevelopened; }, 10, "the first level's popup");
+        }
         game.wait(1);
     }
 };
 
 // The map and the pages of guns and shops act when a finger is lifted.
-TEST_F(OnTheMap, AFingerTakenAwayWithTheFocusTapsNothingAndTheNextTapWorks) {
+TEST_P(OnTheMap, AFingerTakenAwayWithTheFocusTapsNothingAndTheNextTapWorks) {
     open_map();
+    const bool open = GetParam();
+    ASSERT_EQ(Levelselection::Mee->Islevelopened, open);
     send_finger(SDL_FINGERDOWN, 5, "Level1");
     run(0.1f);
     send_window(SDL_WINDOWEVENT_FOCUS_LOST);
@@ -126,13 +132,16 @@ TEST_F(OnTheMap, AFingerTakenAwayWithTheFocusTapsNothingAndTheNextTapWorks) {
     send_window(SDL_WINDOWEVENT_FOCUS_GAINED);
     send_finger(SDL_FINGERUP, 5, "Level1");
     run(1);
-    EXPECT_FALSE(Levelselection::Mee->Islevelopened);
+    EXPECT_EQ(Levelselection::Mee->Islevelopened, open);
 
     send_finger(SDL_FINGERDOWN, 6, "Level1");
     send_finger(SDL_FINGERUP, 6, "Level1");
     run(1);
-    EXPECT_TRUE(Levelselection::Mee->Islevelopened);
+    EXPECT_EQ(Levelselection::Mee->Islevelopened, !open) << "a tap on the icon opens or closes its popup";
 }
+
+INSTANTIATE_TEST_SUITE_P(Window, OnTheMap, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "PopupOpen" : "PopupClosed"); });
 
 struct Resized : Window, testing::WithParamInterface<Vec2> {};
 

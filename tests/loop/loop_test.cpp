@@ -5,13 +5,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "hardening/rounds.h"
 #include "levelmap/counttimer.h"
 #include "platform/device/settings.h"
 #include "platform/scene/scenes.h"
 #include "playtest/autoplayer/autoplayer.h"
 #include "playtest/autoplayer/menu_player.h"
 #include "playtest/driver.h"
-#include "results/checklevelstatus.h"
 #include "support/temporary_folder.h"
 #include "upgrades/upgradepage.h"
 
@@ -43,20 +43,6 @@ std::vector<nlohmann::json> playtest(const std::string& script, const std::strin
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) answers.push_back(nlohmann::json::parse(line));
     return answers;
-}
-
-/// Leaves the result scene for the menu by its buttons, whatever the outcome.
-void back_to_menu(Driver& game) {
-    if (Checklevelstatus::Showgroup == "Levelcomplete") {
-        game.until_touchable("Levelcontinue", 10);
-        game.tap("Levelcontinue");
-        game.until_touchable("Continue", 10);
-        game.tap("Continue");
-    } else {
-        game.until_touchable("Quit", 10);
-        game.tap("Quit");
-    }
-    game.until_scene("Menu", 20);
 }
 
 TEST(Loop, TwoMissionsWithAPurchaseBetweenThemAThirdQuitAndEverythingKeptOverARestart) {

@@ -12,7 +12,7 @@
 namespace {
 
 /// The last level that the campaign reaches with a layout for every level before it. Raise it as layouts come.
-constexpr int campaign_reach = 6;
+constexpr int campaign_reach = 18;
 
 TEST(Campaign, AFreshInstallPlaysTheTutorialsAndWinsEveryLevelInTurnOnEarnedCash) {
     Driver game;

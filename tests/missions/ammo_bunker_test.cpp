@@ -88,12 +88,7 @@ TEST(AmmoBunker, IsLostOnTimeByAPlayerWhoNeverPlants) {
 TEST(AmmoBunker, IsLostByDeathInTheOpen) {
     Driver game;
     begin_mission(game, ammo_bunker);
-    game.tap("Dock");
-    game.wait(2.1f);
-    game.tap("Fire");  // the shot raises the alert, and he stays up
-    game.until([] { return Player::Mee->Isplayerdead; }, 120, "his death");
-    game.until_scene("Levelcomplete", 5);
-    EXPECT_EQ(Checklevelstatus::Showgroup, "Levelfail");
+    expect_death_in_the_open(game);
 }
 
 }  // namespace

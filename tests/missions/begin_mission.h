@@ -1,9 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "platform/device/settings.h"
+#include "player/player.h"
 #include "playtest/autoplayer/menu_player.h"
 #include "playtest/campaign/shopper.h"
 #include "playtest/shortcut.h"
+#include "results/checklevelstatus.h"
 #include "upgrades/upgradepage.h"
 
 /// Starts a level from the menu by touches, as a player who has come that far would.
@@ -34,4 +38,22 @@ inline void enter_equipped(Driver& game, int level) {
     settings::set_int(Upgradepage::Levelsunlocked, level);
     game.until_scene("Menu");
     enter_level(game, level, 120, [&] { shop_before_mission(game, true); });
+}
+
+/// Rises from the first cover, fires to raise the alert and stays up until the mission is lost by his death.
+inline void expect_death_in_the_open(Driver& game) {
+    game.tap("Dock");
+    game.wait(2.1f);
+    game.tap("Fire");
+    game.until([] { return Player::Mee->Isplayerdead; }, 120, "his death");
+    game.until_scene("Levelcomplete", 5);
+    EXPECT_EQ(Checklevelstatus::Showgroup, "Levelfail");
+}
+
+/// What a player who has come to the last round carries: the fourth assault gun, three medikits and 30 armor.
+inline void carry_a_late_kit() {
+    settings::set_text(Upgradepage::Assaultgunsunlocked, "111100");
+    Upgradepage::Selectedassaultgun = 4;
+    settings::set_int(Upgradepage::Medikitavailable, 3);
+    Player::Availablearmorhealth = 30;
 }

@@ -136,12 +136,7 @@ using HostageMission = ObjectiveOfKind;
 
 TEST_P(HelicopterMission, IsLostByDeath) {
     begin_mission(game, GetParam());
-    game.tap("Dock");
-    game.wait(2.1f);
-    game.tap("Fire");  // the shot raises the alert, and he stays up
-    game.until([] { return Player::Mee->Isplayerdead; }, 120, "his death");
-    game.until_scene("Levelcomplete", 5);
-    EXPECT_EQ(Checklevelstatus::Showgroup, "Levelfail");
+    expect_death_in_the_open(game);
 }
 
 TEST_P(HostageMission, TheHostageDiesOfThePlayersOwnShot) {

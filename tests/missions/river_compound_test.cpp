@@ -30,12 +30,7 @@ class RiverCompoundWon : public testing::TestWithParam<Play> {};
 TEST_P(RiverCompoundWon, ByTheAutoplayerFromTheDoor) {
     const Play run = GetParam();
     Driver game({.size = run.size, .seed = static_cast<std::uint64_t>(run.seed)});
-    if (run.veteran) {
-        settings::set_text(Upgradepage::Assaultgunsunlocked, "111100");
-        Upgradepage::Selectedassaultgun = 4;
-        settings::set_int(Upgradepage::Medikitavailable, 3);
-        Player::Availablearmorhealth = 30;
-    }
+    if (run.veteran) carry_a_late_kit();
     open_level(game, run.level);
     const int quota = Leveltarget::Mee->Noofenemiestokill;
     ASSERT_GT(quota, scenes::all<MoveAI>().count()) << "the placed soldiers alone would do";
@@ -54,12 +49,7 @@ INSTANTIATE_TEST_SUITE_P(, RiverCompoundWon,
 TEST(RiverCompound, IsLostByAPlayerWhoStaysStandingInTheDoor) {
     Driver game;
     begin_mission(game, river_compound);
-    game.tap("Dock");
-    game.wait(2.1f);
-    game.tap("Fire");  // the shot raises the alert, and he stays up
-    game.until([] { return Player::Mee->Isplayerdead; }, 120, "his death");
-    game.until_scene("Levelcomplete", 5);
-    EXPECT_EQ(Checklevelstatus::Showgroup, "Levelfail");
+    expect_death_in_the_open(game);
 }
 
 }  // namespace

@@ -47,12 +47,7 @@ class RiverCrossingWon : public testing::TestWithParam<Play> {};
 TEST_P(RiverCrossingWon, ByTheAutoplayerKillingTheNamedMan) {
     const Play run = GetParam();
     Driver game({.size = run.size, .seed = static_cast<std::uint64_t>(run.seed)});
-    if (run.veteran) {
-        settings::set_text(Upgradepage::Assaultgunsunlocked, "111100");
-        Upgradepage::Selectedassaultgun = 4;
-        settings::set_int(Upgradepage::Medikitavailable, 3);
-        Player::Availablearmorhealth = 30;
-    }
+    if (run.veteran) carry_a_late_kit();
     TargetWatch watch;
     game.on_frame = [&] { watch.look(); };
     open_level(game, run.level);

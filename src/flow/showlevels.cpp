@@ -5,6 +5,7 @@
 #include "levelmap/levelselection.h"
 #include "platform/audio/sound_source.h"
 #include "platform/device/settings.h"
+#include "upgrades/upgradepage.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr int helicopter_theme = 5;
 }  // namespace
 
 void Showlevels::on_create() {
-    if (settings::get_int("Issoundmute", 1) == 0) Pausescreen::set_mute(true);
+    if (settings::get_int(Upgradepage::Issoundmute) == 0) Pausescreen::set_mute(true);
     Showlevelnumber = layout_of(Levelselection::Selectedlevel);
     const std::string chosen = "Level" + std::to_string(Showlevelnumber);
     for (const Ref<Object>& layout : Totallevels) {

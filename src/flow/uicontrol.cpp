@@ -99,7 +99,7 @@ void UIcontrol::on_start() {
     }
 
     if (Player::Mee) _player = Player::Mee;
-    if (Pausescreen::Ismute) Pausescreen::set_mute(true);
+    if (_player && Pausescreen::Ismute) Pausescreen::set_mute(true);
     if (!in_tutorial_scene()) after(5, &UIcontrol::Setpositions);
 }
 

@@ -23,6 +23,7 @@ void UIcontrol::report(const char* outcome) {
 }
 
 void UIcontrol::Showlevelcompleted() {
+    // A kill that lands after the player fell, or after the hostage died, does not undo the loss.
     if (lost_) return;
     report("Levelcomplete");
     after(2, &UIcontrol::Completetext);

@@ -12,7 +12,10 @@ bool Playersounds::play(const Sound& clip, bool loop) {
 }
 
 void Playersounds::Normalbreathsound() {
-    if (object().get<SoundSource>()) after(3, &Playersounds::Normalbreathsound);
+    if (!object().get<SoundSource>()) return;
+    // Every settling into cover calls this again: one timer is enough, however long the mission.
+    cancel(&Playersounds::Normalbreathsound);
+    after(3, &Playersounds::Normalbreathsound);
 }
 
 void Playersounds::Fastbreathsound() {

@@ -11,6 +11,7 @@
 #include "player/weaponmanager.h"
 #include "results/checklevelstatus.h"
 #include "support/support.h"
+#include "upgrades/upgradepage.h"
 
 namespace {
 
@@ -133,6 +134,35 @@ TEST_F(Controls, ALossStandsWhetherAWinComesAfterItOrBefore) {
         if (!loss_first) UIcontrol::Mee->Showlevelfail();
         EXPECT_EQ(outcome(), "Levelfail") << loss_first;
     }
+}
+
+TEST_F(Controls, AWinOpensTheResultsFourSecondsLaterAndALossTwo) {
+    for (const auto& [won, delay] : {std::pair{true, 4.0f}, {false, 2.0f}}) {
+        begin_mission(game);
+        won ? UIcontrol::Mee->Showlevelcompleted() : UIcontrol::Mee->Showlevelfail();
+        EXPECT_NEAR(game.until_scene("Levelcomplete", 10), delay, 0.25f) << won;
+        EXPECT_EQ(Checklevelstatus::Showgroup, won ? "Levelcomplete" : "Levelfail");
+    }
+}
+
+TEST_F(Controls, TheHeadshotKeyShowsTheBannerAndCountsLikeARealHeadshot) {
+    begin_mission(game);
+    const int lifetime = settings::get_int(Upgradepage::Totalheadshots);
+    Object& banner = *UIcontrol::Mee->Headshottextobj;
+    game.key("Up");
+    game.wait(0.6f);
+    EXPECT_EQ(banner.get<Text>()->text, "Headshot");
+    EXPECT_NEAR(banner.position().y, 1.2f, 0.01f);
+    EXPECT_NEAR(banner.local_scale().x, 0.1f, 0.01f);
+    EXPECT_NEAR(banner.get<Text>()->color.a, 1, 0.01f);
+
+    game.wait(1);  // gone again, back where it rises from
+    EXPECT_NEAR(banner.position().y, -1.7f, 0.01f);
+    EXPECT_NEAR(banner.local_scale().x, 0, 0.01f);
+    EXPECT_NEAR(banner.get<Text>()->color.a, 0, 0.01f);
+    EXPECT_EQ(Checklevelstatus::Noofheadshots, 1);
+    EXPECT_EQ(UIcontrol::Extrabonus, 100);
+    EXPECT_EQ(settings::get_int(Upgradepage::Totalheadshots), lifetime + 1);
 }
 
 }  // namespace

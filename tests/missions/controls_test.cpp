@@ -1,7 +1,9 @@
 #include "content/upgrades/gun_tables.h"
 #include "flow/leveltarget.h"
 #include "flow/uicontrol.h"
+#include "levelmap/levelselection.h"
 #include "missions/begin_mission.h"
+#include "platform/audio/sound_source.h"
 #include "platform/device/settings.h"
 #include "platform/render/camera.h"
 #include "platform/render/text.h"
@@ -96,6 +98,24 @@ TEST_F(Controls, MutingInThePauseSilencesEvenAGunThatWasPutAwayAndUnmutingReache
     use("Dock");
     const float without_a_shot = game.listen(1).peak;
     EXPECT_GT(peak_of_a_shot(), without_a_shot);
+}
+
+TEST_F(Controls, OverTheJungleTheCabinSoundGivesWayOutsideOnceTheRifleIsUp) {
+    Levelselection::Selectedthemenumber = 5;
+    begin_mission(game, 10);
+    UIcontrol& hud = *UIcontrol::Mee;
+    ASSERT_TRUE(hud.Helipadobj->active());
+    const SoundSource& ambience = *hud.Helipadobj->get<SoundSource>();
+    EXPECT_EQ(ambience.clip, hud.Heliinside);
+    EXPECT_NEAR(ambience.volume, 1, 0.01f);  // faded in while the mission's text was read
+    hud.Helioutside = hud.Completesound;     // the jungle gives both the same rotor loop
+    ASSERT_NE(hud.Helioutside, hud.Heliinside);
+
+    use("Dock");
+    EXPECT_EQ(ambience.clip, hud.Helioutside);
+    use("Dock");
+    EXPECT_EQ(ambience.clip, hud.Heliinside);
+    EXPECT_TRUE(ambience.is_playing());
 }
 
 TEST_F(Controls, TheArrowKeysKeepEachGunInItsFamily) {

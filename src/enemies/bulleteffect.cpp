@@ -8,6 +8,7 @@
 #include "enemies/soldiering.h"
 #include "flow/game_layers.h"
 #include "flow/leveltarget.h"
+#include "flow/pausescreen.h"
 #include "platform/audio/sound_source.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -55,7 +56,10 @@ void bulleteffect::on_enable() {
         Shootbulletsthree();
     else
         every(0, burst_period, &bulleteffect::Shootbulletfour);
-    if (auto source = object().get<SoundSource>()) source->full_distance = is_sniper_mission() ? 30 : 25;
+    if (auto source = object().get<SoundSource>()) {
+        if (Pausescreen::Ismute) source->mute = true;
+        source->full_distance = is_sniper_mission() ? 30 : 25;
+    }
 }
 
 void bulleteffect::on_disable() { cancel_all(); }

@@ -69,7 +69,11 @@ void MoveAI::on_start() {
     }
 
     object().set_parent(nullptr);
-    if (auto voice = object().get<SoundSource>()) voice->full_distance = is_sniper_mission() ? 27 : 25;
+    if (auto voice = object().get<SoundSource>()) {
+        // A soldier brought in by a wave comes after the HUD silenced the level's sources.
+        voice->mute = Pausescreen::Ismute;
+        voice->full_distance = is_sniper_mission() ? 27 : 25;
+    }
 }
 
 void MoveAI::on_late_frame() {

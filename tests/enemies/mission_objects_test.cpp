@@ -119,6 +119,27 @@ TEST_F(MissionObjects, BarrelKillsThoseInReachAndRaisesTheAlert) {
     EXPECT_GT(barrel.position().y, 1);
 }
 
+TEST_F(MissionObjects, ABlastEffectKillsTheSoldiersAroundItEachTimeItIsShown) {
+    Object& effect = scenes::create("Great blast", {0, 0, 5});
+    effect.set_active(false);
+    effect.add<Bombeffect>();
+    MoveAI& near = soldier({40, 0, 5});
+    MoveAI& far = soldier({-56, 0, 5});
+    run_frames(2);
+
+    effect.set_active(true);
+    EXPECT_TRUE(near.Stopnow);
+    EXPECT_FALSE(far.Stopnow);
+    EXPECT_EQ(far.Health, far.Initialhealth);
+
+    effect.set_active(false);
+    MoveAI& later = soldier({0, 0, 30});
+    run_frames(2);
+    effect.set_active(true);
+    EXPECT_TRUE(later.Stopnow);
+    EXPECT_EQ(Leveltarget::Mee->Enemieskilled, 2);
+}
+
 TEST_F(MissionObjects, RoadBombIgnoresShotsUntilTheVansDriveThenDropsTheRoad) {
     Player::Mee->Followbulletsetup = Player::Mee->Fpssetup;  // any inactive object
     Object& wheel = scenes::create("Wheel", {20, 0.5f, -20});

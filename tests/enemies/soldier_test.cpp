@@ -2,6 +2,7 @@
 
 #include "enemies/aishoot.h"
 #include "enemies/disableplayerai.h"
+#include "enemies/playershooting.h"
 #include "enemies/yard.h"
 #include "platform/anim/animator.h"
 #include "platform/device/settings.h"
@@ -128,6 +129,36 @@ TEST_F(Soldier, FireStopsAtCoverAndShowsTracers) {
     run_seconds(4);
     EXPECT_EQ(shots_of(guard), 4);
     EXPECT_FALSE(scenes::find("Tracer"));
+}
+
+TEST_F(Soldier, ShowsTheGunOfHisStanceAimedAtThePlayerWhileHeFiresAndCarriesItOtherwise) {
+    MoveAI& guard = soldier({0, 0, 0}, 180);
+    run_frames(2);
+    PlayerShooting& shown = *guard.object().descendant("Standbullet")->get<PlayerShooting>();
+    auto only = [&](Ref<Object> model) {
+        for (Ref<Object> each : {shown.Gunstand, shown.Gunsit, shown.Defaultgun})
+            EXPECT_EQ(each->active(), each == model) << each->name;
+    };
+
+    guard.Standfire();
+    run_frames(1);
+    only(shown.Gunstand);
+    EXPECT_EQ(shown.Gunstand->local_position(), Vec3(10.7f, 3.7f, 3));
+    const Vec3 aim = Player::Mee->Tagetshootai->position();
+    EXPECT_LT(angle_between(shown.Gunstand->forward(), aim - shown.Gunstand->position()), 3);
+
+    guard.Sitfire();
+    run_seconds(0.15f);
+    only(shown.Gunsit);
+
+    Leveltarget::Mee->Issnipermode = true;
+    guard.Standfire();
+    run_seconds(0.15f);
+    EXPECT_EQ(shown.Gunstand->local_position(), Vec3(10.4f, 1.4f, 3.5f));
+
+    guard.Stopshootcall();
+    run_frames(1);
+    only(shown.Defaultgun);
 }
 
 TEST_F(Soldier, FrozenByTheFinaleHeHoldsHisFireWhenPlayGoesOn) {

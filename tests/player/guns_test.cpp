@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "content/effects/effects.h"
 #include "content/guns/gun_rigs.h"
 #include "flow/game_layers.h"
@@ -6,9 +8,13 @@
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/drawable.h"
+#include "platform/render/picture.h"
+#include "platform/render/screen.h"
 #include "platform/render/text.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scenes.h"
+#include "player/recoilrecovery.h"
 #include "player/shortgun.h"
 #include "player/sniper.h"
 #include "player/weaponmanager.h"
@@ -151,6 +157,35 @@ TEST_F(GunRange, TheScopeNarrowsTheViewAndIsLeftWhenTheRifleComesBack) {
     EXPECT_FALSE(UIcontrol::Issilentfire);
     EXPECT_FALSE(rifle.inScope);
     EXPECT_EQ(camera->field_of_view, 40);
+}
+
+TEST_F(GunRange, TheAssaultGunSpreadsAndKicksAtTheHipAndRisesToTheEye) {
+    auto& rifle = draw<Weaponscript>(1);
+    const auto world = view.world_camera->get<Camera>();
+    const float pitch = view.weapon_camera->local_angles().x;
+    view.weapon_camera->get<RecoilRecovery>()->set_enabled(false);
+    hold_fire(18);
+    EXPECT_FLOAT_EQ(rifle.triggerTime, 5);
+    const Vec2 piece = pictures::size_of(rifle.crosshairFirstModeHorizontal);
+    EXPECT_EQ(rifle.position1.x, std::trunc((screen::size().x + piece.x) / 2) + 5 * rifle.adjustMaxCroshairSize);
+    const int shots = 24 - rifle.bulletsLeft;
+    EXPECT_GT(shots, 1);
+    EXPECT_NEAR(std::remainder(view.weapon_camera->local_angles().x - pitch, 360.0f), -rifle.kickUpside * shots, 1e-3f);
+
+    gun->send_up("Zoom");
+    run_frames(1);
+    EXPECT_FALSE(rifle.Gunobj->get<Drawable>()->enabled());
+    EXPECT_TRUE(UIcontrol::Mee->Crosshairimage->active());
+    EXPECT_FLOAT_EQ(rifle.triggerTime, 1);
+    run_seconds(0.25f);
+    EXPECT_EQ(gun->local_position(), rifle.aimPosition);
+    EXPECT_EQ(world->field_of_view, 30);
+
+    gun->send_up("Zoom");
+    run_seconds(0.1f);
+    EXPECT_EQ(world->field_of_view, 40);
+    EXPECT_TRUE(rifle.Gunobj->get<Drawable>()->enabled());
+    EXPECT_FALSE(UIcontrol::Mee->Crosshairimage->active());
 }
 
 TEST_F(GunRange, AShotgunVolleyIsAllItsPelletsForOneBullet) {

@@ -53,7 +53,7 @@ void Moveaiplayers::on_frame() {
         Restrictcount = 1;
     }
     if (input::key_pressed("Space")) Isattack = true;
-    logs::debug("State {}", State);
+    logs::debug("State{}", State);
 }
 
 Ref<Object> Moveaiplayers::random_point() const { return Totalpoints[dice().integer(0, Totalcount)]; }

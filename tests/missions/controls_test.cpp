@@ -108,7 +108,6 @@ TEST_F(Controls, OverTheJungleTheCabinSoundGivesWayOutsideOnceTheRifleIsUp) {
     const SoundSource& ambience = *hud.Helipadobj->get<SoundSource>();
     EXPECT_EQ(ambience.clip, hud.Heliinside);
     EXPECT_NEAR(ambience.volume, 1, 0.01f);  // faded in while the mission's text was read
-    hud.Helioutside = hud.Completesound;     // the jungle gives both the same rotor loop
     ASSERT_NE(hud.Helioutside, hud.Heliinside);
 
     use("Dock");

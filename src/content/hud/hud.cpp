@@ -38,7 +38,7 @@ void add_sounds(UIcontrol& hud) {
     hud.Swapsound = sound(Cue::draw_gun);
     hud.Playareanormalsound = sound(Cue::calm_music);
     hud.Playareafasttracksound = sound(Cue::combat_music);
-    hud.Heliinside = sound(Cue::rotor_loop);
+    hud.Heliinside = sound(Cue::cabin_rotor_loop);
     hud.Helioutside = sound(Cue::rotor_loop);
     hud.Completesound = sound(Cue::victory);
     hud.Playareabgs = {sound(Cue::shipyard_music), sound(Cue::shipyard_music), sound(Cue::desert_music),

@@ -41,6 +41,7 @@ enum class Cue {
     body_fall,
     // Machines and places
     rotor_loop,
+    cabin_rotor_loop,
     engine_loop,
     wind_loop,
     beep,

@@ -110,6 +110,8 @@ std::vector<Recipe> world_recipes() {
         {Cue::death_cry, "death cry", 0.8f, 0.32f, cry({190, 85, 0.7f}, 740, 1150, 0.28f)},
         {Cue::body_fall, "body fall", 0.5f, 0.35f, body_fall},
         {Cue::rotor_loop, "rotor", 2, 0.35f, machine(24, 55, 620), true},
+        // Through the cabin's walls the blades lose their slap and keep their beat.
+        {Cue::cabin_rotor_loop, "cabin rotor", 2, 0.22f, machine(24, 46, 260), true},
         {Cue::engine_loop, "engine", 1, 0.25f, machine(36, 68, 380), true},
         {Cue::wind_loop, "wind", 6, 0.14f, wind, true},
         {Cue::beep, "beep", 0.2f, 0.25f, [](Tape& t) { beep(t, 0, 1950); }},

@@ -21,7 +21,8 @@ constexpr float drag_speed = 60;
 constexpr float degrees_per_pixel = 0.25f * 0.02f;  // at a speed of 1
 /// A touch is a drag once its movement differs from that of its first frame by more pixels than this.
 constexpr float drag_threshold = 0.45f;
-constexpr float mouse_degrees_per_pixel = 1.5f;
+/// A unit of mouse movement is ten pixels.
+constexpr float mouse_units_per_pixel = 0.1f;
 constexpr float wheel_zoom = 5;
 constexpr float heading_range = 90;
 constexpr float height_above_target = 0.3f;
@@ -146,7 +147,7 @@ void Camfollow::Resetcamera1() {
 void Camfollow::OrbitCamera() {
     Object& camera = object();
     const Vec3 centre = Targetobj->position();
-    const Vec2 turn = input::pointer_movement() * mouse_degrees_per_pixel;
+    const Vec2 turn = input::pointer_movement() * mouse_units_per_pixel * RotateAmount;
     const Quat swing = rotation_about(-axis::right, turn.y) * rotation_about(axis::up, turn.x);
     camera.set_position(centre + swing * (camera.position() - centre));
     camera.look_at(centre);

@@ -23,6 +23,7 @@ public:
     float y = 0;     ///< its pitch
     float Diff = 0;  ///< `dragged` keeps the release from being taken for a tap
     Vec2 DefaultRes{1200, 800};
+    float RotateAmount = 15;  ///< degrees per unit of mouse movement, for OrbitCamera
 
     /// Glides behind the player for a second, and then shows the controls.
     void Setposnow();

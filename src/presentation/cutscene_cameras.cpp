@@ -108,17 +108,15 @@ void Melecam::Showbloodparticle() {
     }
 }
 
+// Each jolt starts while the waits go on, so the jolts begin 0.25, 1.25 and 2.5 seconds in.
 Routine Melecam::Camshakes() {
-    const auto shake = [this](float degrees) {
-        tween::shake_rotation(object(), {.y = degrees, .time = 0.25f});
-        return seconds(0.25f);
-    };
+    const auto shake = [this](float degrees) { tween::shake_rotation(object(), {.y = degrees, .time = 0.25f}); };
     co_await seconds(0.25f);
-    co_await shake(2);
+    shake(2);
     co_await seconds(1);
-    co_await shake(5);
+    shake(5);
     co_await seconds(1.25f);
-    co_await shake(4);
+    shake(4);
 }
 
 void Knifecam::on_frame() {

@@ -133,6 +133,22 @@ TEST_F(Course, TheFirstDragGoesOnFromWhereTheIntroLeftTheCamera) {
     EXPECT_NEAR(Camfollow::Mee->y, -10, 0.1f);
 }
 
+TEST_F(Course, ADragTurnsTheCoverViewUpToItsLimitsAroundThePlayer) {
+    finish_intro();
+    const float heading = player->object().angles().y;
+    const Vec2 middle = screen::size() * 0.5f;
+    drag(middle, middle + Vec2{20000, 20000});
+    EXPECT_EQ(Camfollow::Mee->Diff, Camfollow::dragged);
+    EXPECT_NEAR(Camfollow::Mee->x, heading + 90, 1e-3f);
+    EXPECT_NEAR(Camfollow::Mee->y, Camfollow::Mee->yMinLimit, 1e-3f);
+    // The camera swings round towards the new heading as the finger moves.
+    EXPECT_GT(signed_angle(camera->angles().y - heading), 45);
+
+    drag(middle, middle - Vec2{40000, 40000});
+    EXPECT_NEAR(Camfollow::Mee->x, heading - 90, 1e-3f);
+    EXPECT_NEAR(Camfollow::Mee->y, Camfollow::Mee->yMaxLimit, 1e-3f);
+}
+
 TEST_F(Course, TheAimingViewTurnsWithTheFingerUpToItsLimits) {
     finish_intro();
     player->Dockmove();

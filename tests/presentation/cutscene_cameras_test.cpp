@@ -140,6 +140,27 @@ TEST_F(TakedownCamera, BloodBurstsOneAfterAnotherAtTheirSpots) {
     }
 }
 
+TEST_F(TakedownCamera, ItsJoltsBeginAQuarterOneAndAQuarterAndTwoAndAHalfSecondsIn) {
+    camera->Camtarget = nullptr;  // so that nothing but the jolts turns it
+    show();
+    const Quat rest = camera->object().rotation();
+    camera->run(camera->Camshakes());
+    const double start = game_time::now();
+    // A jolt may pass through the resting angle; one that begins half a second after the last turn is a new one.
+    std::vector<double> jolts;
+    double last_turned = -1;
+    while (game_time::now() - start < 3.2) {
+        run_frames(1);
+        const double now = game_time::now() - start;
+        if (glm::abs(glm::dot(camera->object().rotation(), rest)) > 1 - 1e-7f) continue;
+        if (jolts.empty() || now - last_turned > 0.5) jolts.push_back(now);
+        last_turned = now;
+    }
+    ASSERT_EQ(jolts.size(), 3u);
+    const double expected[] = {0.25, 1.25, 2.5};
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(jolts[k], expected[k], 0.05) << k;
+}
+
 TEST(KnifeCamera, WithNothingToFollowKeepsTimeAtItsPace) {
     Ref<Knifecam> camera;
     scenes::assemble([&] { camera = scenes::create("Knife camera").add<Knifecam>(); });

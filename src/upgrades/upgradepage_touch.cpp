@@ -227,6 +227,7 @@ void Upgradepage::start_mission(Object& button) {
     after(1, &Upgradepage::Gotolevel);
     play_click(Menusounds::navigation_click);
     if (Menusounds::Mee) tween::volume(Menusounds::Mee->Levelselbg, {.volume = 0, .time = 1, .delay = 0});
+    Levelselection::Isratepopupshowned = false;
     Isvisited = false;
     CountTimer::Instance().DecreaseLive();
     if (Energuypage::Mee) Energuypage::Mee->Checkbars(settings::get_int(CountTimer::GameLifes));

@@ -218,10 +218,12 @@ TEST_F(LevelMap, TouchesLeadFromTheMapIntoTheMissionForOneLife) {
     EXPECT_EQ(map().Findtext->text, "Check the decks and the cabin roof. From a sniper's perch.");
     game.tap("Play");
     game.wait(3);
+    Levelselection::Isratepopupshowned = true;  // as if the rate popup had been shown before
     game.tap("Startmission");
     game.until_scene("LEVEL1", 20);
     EXPECT_EQ(Levelselection::Selectedlevel, 2);
     EXPECT_EQ(settings::get_int("GameLifes"), 9);
+    EXPECT_FALSE(Levelselection::Isratepopupshowned);
 }
 
 TEST_F(LevelMap, TheEnergyPopupOverTheMapTakesItsTouchesAndItsBackKey) {

@@ -86,10 +86,23 @@ double milliseconds_of_drawn_frame() {
 void measure_drawn_frames(benchmark::State& state) {
     for (int i = 0; i < warm_up_frames; ++i) milliseconds_of_drawn_frame();
     std::vector<double> times;
-    for (auto _ : state) times.push_back(milliseconds_of_drawn_frame());
+    Handed seen, shadows;
+    for (auto _ : state) {
+        times.push_back(milliseconds_of_drawn_frame());
+        seen += display::last_handed().seen;
+        shadows += display::last_handed().shadows;
+    }
     std::ranges::sort(times);
     state.counters["median_ms"] = times[times.size() / 2];
     state.counters["p99_ms"] = times[times.size() * 99 / 100];
+    // What each frame hands to the driver, on average.
+    const auto per_frame = [&](std::size_t total) { return benchmark::Counter(double(total) / double(times.size())); };
+    state.counters["draws"] = per_frame(seen.draws);
+    state.counters["triangles"] = per_frame(seen.triangles);
+    state.counters["programs"] = per_frame(seen.programs);
+    state.counters["uploaded_kb"] = per_frame(seen.uploaded_bytes / 1024);
+    state.counters["shadow_draws"] = per_frame(shadows.draws);
+    state.counters["shadow_triangles"] = per_frame(shadows.triangles);
     state.SetLabel("target: 16 ms on 8 cores");
 }
 

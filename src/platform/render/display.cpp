@@ -112,6 +112,8 @@ void draw() {
     shown ? show(frame) : glFlush();
 }
 
+FrameHanded last_handed() { return renderer ? renderer->last_handed() : FrameHanded{}; }
+
 void finish() {
     if (is_open()) glFinish();
 }

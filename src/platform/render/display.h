@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/math.h"
+#include "platform/render/handed.h"
 #include "platform/render/image.h"
 
 /// The window and its graphics context.
@@ -22,6 +23,8 @@ void refresh_size();
 
 /// Draws the scene through every live camera, then the overlay, and shows it.
 void draw();
+/// What the last frame drawn handed to the driver.
+FrameHanded last_handed();
 /// Waits until all that was drawn is finished.
 void finish();
 /// Draws, and gives the screen's pixels. Opens a hidden context if none is open.

@@ -38,6 +38,11 @@ void attach_storage(GLuint storage, GLenum attachment, GLenum format, Pixels siz
 
 }  // namespace
 
+Handed& handed() {
+    static Handed counts;
+    return counts;
+}
+
 void set_up_depth() {
     clips_at_zero = SDL_GL_ExtensionSupported("GL_EXT_clip_control");
     if (clips_at_zero) {
@@ -89,6 +94,9 @@ void Geometry::draw(std::span<const std::uint32_t> indices) const {
     glBindVertexArray(layout_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++handed().draws;
+    handed().triangles += indices.size() / 3;
+    handed().uploaded_bytes += indices.size_bytes();
     // A software driver fills pixels on other threads, but only begins once it is told to.
     held_triangles += indices.size() / 3;
     if (held_triangles < most_held_triangles) return;

@@ -11,6 +11,7 @@
 
 #include "platform/color.h"
 #include "platform/math.h"
+#include "platform/render/handed.h"
 #include "platform/render/image.h"
 
 namespace gpu {
@@ -19,6 +20,9 @@ using Pixels = glm::ivec2;
 
 inline Vec3 rgb_of(Color color) { return {color.r, color.g, color.b}; }
 inline Vec4 rgba_of(Color color) { return {color.r, color.g, color.b, color.a}; }
+
+/// All that has been handed to the driver so far.
+Handed& handed();
 
 /// Depth runs from 1 at the nearest to 0 at the farthest, where floats are finest. Call this once for a new context.
 void set_up_depth();
@@ -58,7 +62,10 @@ public:
     Program(const Program&) = delete;
     ~Program() { glDeleteProgram(name_); }
 
-    void use() const { glUseProgram(name_); }
+    void use() const {
+        ++handed().programs;
+        glUseProgram(name_);
+    }
     void set(const char* name, int value) const { glUniform1i(find(name), value); }
     void set(const char* name, float value) const { glUniform1f(find(name), value); }
     void set(const char* name, Vec2 value) const { glUniform2fv(find(name), 1, &value.x); }
@@ -83,6 +90,7 @@ public:
 
     template <class T>
     void load(const std::vector<T>& vertices, GLenum usage = GL_STREAM_DRAW) {
+        handed().uploaded_bytes += vertices.size() * sizeof(T);
         glBindBuffer(GL_ARRAY_BUFFER, vertices_);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(T)), vertices.data(), usage);
     }

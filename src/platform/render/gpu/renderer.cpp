@@ -49,6 +49,8 @@ Renderer::Renderer() {
 }
 
 const Target& Renderer::draw() {
+    const Handed before = handed();
+    last_handed_ = {};
     const std::vector<Pass> passes = plan_passes();
     develop_photographs(passes);
     fit_to_screen(frame_, Target::Kind::flat);
@@ -62,6 +64,7 @@ const Target& Renderer::draw() {
 
     shapes_.end_frame();
     textures_.end_frame();
+    last_handed_.seen = handed() - before - last_handed_.shadows;
     return *frame_;
 }
 
@@ -69,7 +72,11 @@ void Renderer::draw_in_depth(std::span<const Pass> passes) {
     const Daylight* daylight = current_daylight();
     const auto world = std::ranges::find_if(passes, &Pass::has_models);
     const bool shadowed = daylight && !daylight->shadow_area.empty() && world != passes.end();
-    if (shadowed) shadows_.update(*daylight, world->view, world->camera->mask);
+    if (shadowed) {
+        const Handed before = handed();
+        shadows_.update(*daylight, world->view, world->camera->mask);
+        last_handed_.shadows = handed() - before;
+    }
 
     fit_to_screen(multisampled_, Target::Kind::multisampled_with_depth);
     multisampled_->bind();

@@ -14,6 +14,7 @@ public:
 
     /// The finished frame, as large as the screen.
     const Target& draw();
+    const FrameHanded& last_handed() const { return last_handed_; }
 
 private:
     void develop_photographs(const std::vector<Pass>& passes);
@@ -31,6 +32,7 @@ private:
     Sky sky_;
     std::optional<Target> multisampled_;
     std::optional<Target> frame_;
+    FrameHanded last_handed_;
 };
 
 }  // namespace gpu

@@ -35,8 +35,15 @@ void light(Daylight& day) {
 
 void roof(Scenery& scenery) {
     MeshBuilder& mesh = scenery.mesh();
-    // The building under the roof, down to the street.
-    mesh.box({0, -street_depth / 2 - 0.05f, 0}, {roof_half.x * 2, street_depth, roof_half.y * 2}, brick.shaded(0.9f));
+    // The building under the roof, down to the street. Its top would lie hidden under the paving, yet be drawn in
+    // full each frame, so it is walls only.
+    const auto storey_at = [](float y) {
+        return MeshBuilder::Ring{{-roof_half.x, y, -roof_half.y},
+                                 {roof_half.x, y, -roof_half.y},
+                                 {roof_half.x, y, roof_half.y},
+                                 {-roof_half.x, y, roof_half.y}};
+    };
+    mesh.loft({storey_at(-street_depth - 0.05f), storey_at(-0.05f)}, brick.shaded(0.9f), false);
     scenery.put(props::paving({roof_half.x * 2, roof_half.y * 2}, 6, tar, Surface::concrete, 0.05f, 0.05f), {});
     Random& chance = scenery.chance();
     for (int i = 0; i < 30; ++i) {

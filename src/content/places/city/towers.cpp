@@ -42,7 +42,6 @@ void windows(Scenery& scenery, const Face& face, float bottom, float top, Color 
     const Color glass = blend(walls.shaded(0.35f), rgb(0x26324a), 0.5f);
     for (float y = bottom + storey * 0.55f; y < top - 1; y += storey) {
         const Vec3 centre = face.outward * (face.offset + 0.02f) + Vec3{0, y, 0};
-        mesh.panel(centre, {band, storey * 0.5f}, face.outward, glass);
         for (int column = 0; column < columns;) {
             if (!chance.chance(lit_share)) {
                 ++column;
@@ -56,6 +55,8 @@ void windows(Scenery& scenery, const Face& face, float bottom, float top, Color 
                        face.outward, light);
             column += run;
         }
+        // After the lit windows in front of it, for the same reason as the walls come after the windows.
+        mesh.panel(centre, {band, storey * 0.5f}, face.outward, glass);
     }
 }
 
@@ -65,10 +66,11 @@ Prop tower(Vec3 size, Color walls, Vec3 viewer, float lit_share) {
     return [=](Scenery& scenery) {
         MeshBuilder& mesh = scenery.mesh();
         const float foot = -street_depth;
-        mesh.box({0, (foot + size.y) / 2, 0}, {size.x, size.y - foot, size.z}, walls);
-        mesh.box({0, size.y + 0.5f, 0}, {size.x * 0.7f, 1, size.z * 0.7f}, walls.shaded(0.8f));
+        // Windows before the walls that they lie on, so that the walls are not shaded where the windows hide them.
         for (const Face& face : faces_seen(size, viewer))
             windows(scenery, face, size.y - 30 * storey > -10 ? size.y - 30 * storey : -10, size.y, walls, lit_share);
+        mesh.box({0, (foot + size.y) / 2, 0}, {size.x, size.y - foot, size.z}, walls);
+        mesh.box({0, size.y + 0.5f, 0}, {size.x * 0.7f, 1, size.z * 0.7f}, walls.shaded(0.8f));
         if (size.y > 45 && scenery.chance().chance(0.5f)) {
             mesh.beam({0, size.y + 1, 0}, {0, size.y + 9, 0}, {0.3f, 0.3f}, steel);
             mesh.box({0, size.y + 9.2f, 0}, {0.5f, 0.5f, 0.5f}, glowing(beacon_red));
@@ -80,10 +82,11 @@ Prop neighbour(Vec3 size, float top, Color walls, Vec3 viewer) {
     return [=](Scenery& scenery) {
         MeshBuilder& mesh = scenery.mesh();
         const float foot = -street_depth;
-        mesh.box({0, (foot + top) / 2, 0}, {size.x, top - foot, size.z}, walls);
         mesh.panel({0, top + 0.01f, 0}, {size.x - 0.4f, size.z - 0.4f}, axis::up, tar.shaded(1.1f));
-        for (const Face& face : faces_seen(size, viewer)) {
+        for (const Face& face : faces_seen(size, viewer))
             windows(scenery, face, top - 6 * storey, top - 0.6f, walls, 0.3f);
+        mesh.box({0, (foot + top) / 2, 0}, {size.x, top - foot, size.z}, walls);
+        for (const Face& face : faces_seen(size, viewer)) {
             // The edge wall along this face.
             mesh.box(face.outward * (face.offset - 0.15f) + Vec3{0, top + 0.45f, 0},
                      glm::abs(face.across) * face.width + glm::abs(face.outward) * 0.3f + Vec3{0, 0.9f, 0},

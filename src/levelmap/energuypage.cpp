@@ -1,10 +1,14 @@
 #include "levelmap/energuypage.h"
 
+#include "flow/game_layers.h"
 #include "levelmap/counttimer.h"
+#include "menu/menusounds.h"
 #include "platform/device/settings.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
+#include "platform/render/camera.h"
 #include "platform/tween/tween.h"
+#include "shops/page_touch.h"
 
 namespace {
 
@@ -31,6 +35,12 @@ void Energuypage::on_start() {
 void Energuypage::on_frame() {
     if (input::key_pressed("Up")) Increaseenergy();
     if (input::key_pressed("Down")) Checkbars(Energycount);
+    // The pages beneath ignore every touch while the popup is up, so it answers its own close button.
+    if (!Isenergyshowing || !Popupcamera || !Closebtn) return;
+    const Ref<Object> touched = released_touch(*Popupcamera, mask_of(layer::menu_popups));
+    if (!touched || !touched->is_within(*Closebtn)) return;
+    Energydown();
+    if (Menusounds::Mee) Menusounds::Mee->Playbuttonsound(Menusounds::navigation_click);
 }
 
 void Energuypage::Checkbars(int Barnumber) {

@@ -3,6 +3,8 @@
 #include "platform/list.h"
 #include "platform/scene/behaviour.h"
 
+class Camera;
+
 /// The energy popup: a panel with one bar per life, which slides in when the player has no life to start a mission
 /// with, or asks to see his lives. It also keeps the copy of the count that the menu pages read.
 class Energuypage : public Behaviour {
@@ -14,6 +16,8 @@ public:
     Ref<Object> Energyiconbg, Energybg, Popupbg, Timerbg;
     Ref<Object> Watchvider;  ///< the video button
     Ref<Object> Closebtn;
+    /// Draws the popup over every page; a touch through it that reaches the close button closes it.
+    Ref<Camera> Popupcamera;
     /// Switched on at every redraw of the bars.
     Ref<Object> Clickparticle;
     /// One bar per life, in row order.

@@ -147,11 +147,6 @@ void Upgradepage::Clickcontrol(Vec3, Object& Hitobj) {
         Energuypage::Mee->Energyup();
         play_click(Menusounds::navigation_click);
     }
-    if (name == "Energyclose" && Energuypage::Mee) {
-        Energuypage::Mee->Energydown();
-        Buttonanim(Hitobj);
-        play_click(Menusounds::navigation_click);
-    }
 }
 
 void Upgradepage::open_gun_section(bool sniper) {

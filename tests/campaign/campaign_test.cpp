@@ -3,6 +3,8 @@
 #include "levelmap/counttimer.h"
 #include "platform/device/settings.h"
 #include "platform/scene/scenes.h"
+#include "player/sniper.h"
+#include "player/weaponscript.h"
 #include "playtest/autoplayer/menu_player.h"
 #include "playtest/campaign/campaign.h"
 #include "playtest/campaign/shopper.h"
@@ -12,7 +14,7 @@
 namespace {
 
 /// The last level that the campaign reaches with a layout for every level before it. Raise it as layouts come.
-constexpr int campaign_reach = 18;
+constexpr int campaign_reach = 25;
 
 TEST(Campaign, AFreshInstallPlaysTheTutorialsAndWinsEveryLevelInTurnOnEarnedCash) {
     Driver game;
@@ -31,8 +33,9 @@ TEST(Campaign, AFreshInstallPlaysTheTutorialsAndWinsEveryLevelInTurnOnEarnedCash
             EXPECT_EQ(runs[i].cash_before, runs[i - 1].cash_after);
         }
     }
-    // The guided purchases of the first loadouts.
+    // The guided purchases of the first loadouts, and the silencer that the silent perch needs.
     EXPECT_THAT(runs[1].bought, testing::Contains("assault gun 2 (guided)"));
+    EXPECT_THAT(runs[18].bought, testing::Contains("silencer of the rifle 2"));
 }
 
 TEST(Campaign, PlaysOnFromTheHighestUnlockedLevelOfAnInstallThatHasPlayedTheTutorials) {
@@ -69,6 +72,29 @@ TEST(Shopper, BuysTheCheapestGunsThenUpgradesThatKeepHalfTheNextGunsPriceThenKit
     EXPECT_EQ(Upgradepage::Selectedassaultgun, 2);
     EXPECT_EQ(settings::get_text(Upgradepage::Snippergunammo), "010000");
     EXPECT_EQ(settings::get_int(Upgradepage::Knifesavailable), 1);
+}
+
+TEST(Shopper, BuysASilencerForEachGunThatTheBriefingOfASilentMissionCallsFor) {
+    struct Case {
+        int level;
+        std::vector<std::string> silencers;
+    };
+    for (const auto& [level, silencers] : {Case{6, {"silencer of the rifle 1", "silencer of the assault gun 1"}},
+                                           Case{19, {"silencer of the rifle 1"}}, Case{1, {}}}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        Driver game;
+        settings::set_text("Isnotshown", "true");
+        game.until_scene("Menu");
+        settings::set_int(Upgradepage::Levelsunlocked, 19);
+        settings::set_int(Upgradepage::Earnedcash, 1000);
+        std::vector<std::string> bought;
+        enter_level(game, level, 120, [&] { bought = shop_before_mission(game, false); });
+        std::erase_if(bought, [](const std::string& item) { return !item.starts_with("silencer"); });
+        EXPECT_EQ(bought, silencers);
+        // The mission starts with them fitted.
+        EXPECT_EQ(Sniper::Silencevalue, silencers.empty() ? 0 : 1);
+        EXPECT_EQ(Weaponscript::Silencevalue, silencers.size() == 2 ? 1 : 0);
+    }
 }
 
 TEST(Shopper, TakesUpTheBestGunsOwnedSinceThePageHandsOutTheFirstOnes) {

@@ -178,6 +178,22 @@ TEST_F(UpgradePage, WithNoLifeLeftTheStartOpensTheEnergyPopupAndSpendsNothing) {
     EXPECT_EQ(page->Presentscene, "Upgradepage");  // the back key closed only the popup
 }
 
+TEST_F(UpgradePage, TheEnergyPopupClosesByItsButtonAndNotByItsBackdrop) {
+    const auto start = sight::touch_place_of(game.object("Startmission"));
+    ASSERT_TRUE(start);
+    tap("Energybtn");
+    ASSERT_TRUE(Energuypage::Mee->Isenergyshowing);
+    game.tap_at(*start);  // on the backdrop, over the start
+    game.wait(1);
+    EXPECT_TRUE(Energuypage::Mee->Isenergyshowing);
+    EXPECT_FALSE(page->Isgotolevel);
+    tap("Energyclose");
+    EXPECT_FALSE(Energuypage::Mee->Isenergyshowing);
+    EXPECT_EQ(page->Presentscene, "Upgradepage");
+    game.tap_at(*start);
+    EXPECT_TRUE(page->Isgotolevel);
+}
+
 TEST_F(UpgradePage, VisitsAreCountedOncePerMissionAndEachMenuEquipsTheFirstGuns) {
     const int visits = settings::get_int(Upgradepage::Upgradevisitcount);
     tap("Sniperupgrade");

@@ -52,6 +52,7 @@ void build_energy_popup() {
 
     Object& holder = scenes::create("Energypage");
     auto& page = holder.add<Energuypage>();
+    page.Popupcamera = camera;
     Object& set = holder.add_child("Energyset", {0, Energuypage::hidden_height, popup_z});
     page.Energyset = set;
     page.Energybg = ui::backdrop(set, "Energybg", 0.3f);

@@ -80,6 +80,9 @@ public:
         }
     }
 
+    /// Lifts the thumb that turns the view, as the mission ends under it.
+    void let_go() { aim_.let_go(); }
+
 private:
     static bool is_aiming() { return Player::Mee->Fpssetup->active(); }
 
@@ -204,5 +207,6 @@ std::string play_mission(Driver& game, float limit) {
     Autoplayer player(game);
     for (const float end = game.elapsed() + limit; scenes::current() != "Levelcomplete"; player.act())
         if (game.elapsed() > end) throw Failure(fmt::format("the mission did not end in {} s", limit));
+    player.let_go();
     return Checklevelstatus::Showgroup;
 }

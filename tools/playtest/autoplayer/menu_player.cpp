@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "content/missions/layout.h"
+#include "levelmap/counttimer.h"
 #include "levelmap/energuypage.h"
 #include "levelmap/levelselection.h"
+#include "platform/device/settings.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scenes.h"
 #include "upgrades/purchasegun.h"
@@ -24,8 +26,11 @@ public:
 
     /// Runs at least one frame.
     void act() {
-        if (Energuypage::Mee && Energuypage::Mee->Isenergyshowing)
-            throw Failure(fmt::format("no life is left to start level {}", level_));
+        if (Energuypage::Mee && Energuypage::Mee->Isenergyshowing) {
+            if (settings::get_int(CountTimer::GameLifes) < 1)
+                throw Failure(fmt::format("no life is left to start level {}", level_));
+            return close_energy_popup(game_);
+        }
         if (press("Rateclose")) return;
         const auto page = Upgradepage::Mee;
         if (page && page->Isgotolevel) return pause();
@@ -100,6 +105,15 @@ private:
 };
 
 }  // namespace
+
+void close_energy_popup(Driver& game) {
+    const auto shown = [] { return Energuypage::Mee && Energuypage::Mee->Isenergyshowing; };
+    if (!shown()) return;
+    game.until_touchable("Energyclose", 5);
+    game.tap("Energyclose");
+    game.until([&] { return !shown(); }, 5, "the energy popup to close");
+    game.wait(reaction_time);
+}
 
 void enter_level(Driver& game, int level, float limit, const std::function<void()>& at_loadout) {
     const Layout* layout = layout_for_level(level);

@@ -21,6 +21,7 @@ namespace {
 constexpr int most_attempts = 12;
 constexpr float scene_limit = 60;
 constexpr float button_limit = 15;
+constexpr float energy_popup_delay = 2.5f;
 
 int cash() { return settings::get_int(Upgradepage::Earnedcash); }
 
@@ -43,6 +44,11 @@ int wait_for_life(Driver& game) {
         if (waited == CountTimer::MAX_NO_OF_LIVES) throw Failure("no life came back as the clock went on");
         game.move_clock(CountTimer::TimeToGetLife);
         game.wait(1);
+    }
+    // Out of lives, the menu says so in a popup a moment after the return; it is closed before going on.
+    if (waited > 0) {
+        game.wait(energy_popup_delay);
+        close_energy_popup(game);
     }
     return waited;
 }

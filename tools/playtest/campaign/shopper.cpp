@@ -2,11 +2,15 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "content/shops/catalogue.h"
 #include "flow/slot_string.h"
+#include "levelmap/levelselection.h"
 #include "platform/device/settings.h"
+#include "platform/render/text.h"
+#include "playtest/autoplayer/menu_player.h"
 #include "upgrades/gun_prices.h"
 #include "upgrades/gunupgradesetup.h"
 #include "upgrades/upgradepage.h"
@@ -57,6 +61,21 @@ std::optional<Gun> next_gun() {
     return cheapest;
 }
 
+/// What the briefing on the map said of the level picked.
+struct Briefing {
+    bool silent = false;
+    bool from_perch = false;
+};
+
+Briefing read_briefing() {
+    const auto map = Levelselection::Mee;
+    if (!map || !map->Findtext) return {};
+    std::string text = map->Findtext->text;
+    std::ranges::replace(text, '\n', ' ');  // the popup breaks a long line
+    const auto says = [&](std::string_view words) { return text.find(words) != std::string::npos; };
+    return {says("Stay unseen"), says("From a sniper's perch")};
+}
+
 struct Upgrade {
     bool sniper;
     const char* cell;  // the cell of the gun section that sells it
@@ -94,6 +113,11 @@ public:
             if (gun->price > cash()) break;
             buy_gun(*gun);
         }
+        const Briefing briefing = read_briefing();
+        // A silent mission is played with the rifle from a perch, and with either gun elsewhere.
+        if (briefing.silent)
+            for (const bool sniper : {true, false})
+                if (sniper || !briefing.from_perch) buy_silencer(sniper);
         const auto saving = next_gun();
         const float reserve = saving ? saving->price / 2 : 0;
         while (const auto upgrade = next_upgrade()) {
@@ -109,6 +133,7 @@ public:
 
 private:
     void press(std::string_view name, float settle = settle_time) {
+        close_energy_popup(game_);
         game_.until_touchable(name, touch_limit);
         game_.tap(name);
         game_.wait(settle);
@@ -167,6 +192,23 @@ private:
         paid(before, upgrade.price,
              fmt::format("{} of the {}", magazine ? "magazine" : "scope", gun_name(upgrade.sniper, slot)));
         press("Buy");  // takes the upgraded gun up again, and goes back to the summary
+    }
+
+    /// A silencer lasts one mission, so it is bought again for each one that needs it.
+    void buy_silencer(bool sniper) {
+        const int slot = equipped_slot(sniper);
+        const auto& slots = sniper ? Upgradepage::Mee->Sniperguns : Upgradepage::Mee->Assaultguns;
+        const auto setup = slots[slot]->get<Gunupgradesetup>();
+        const char* key = sniper ? Upgradepage::Snippergunsilent : Upgradepage::Assalutgunsilent;
+        if (slot_string::stored(key, slot) > 0 || !setup->Gunsielncercost.has_index(0)) return;
+        const float price = setup->Gunsielncercost[0];
+        if (price >= cash()) return;  // the cash must be more than the price
+        const int before = cash();
+        open_section(sniper);
+        press(fmt::format("{}{}", sniper ? "Snp" : "Ast", slot + 1));
+        press("Silenceupgrade", 0.3f);
+        paid(before, price, "silencer of the " + gun_name(sniper, slot));
+        press("Buy");  // takes the silenced gun up again, and goes back to the summary
     }
 
     void stock_up(const char* key, const char* popup, const char* pack, float price, const char* what) {

@@ -5,7 +5,6 @@
 #include "platform/device/settings.h"
 #include "player/player.h"
 #include "playtest/autoplayer/menu_player.h"
-#include "playtest/campaign/shopper.h"
 #include "playtest/shortcut.h"
 #include "results/checklevelstatus.h"
 #include "upgrades/upgradepage.h"
@@ -25,19 +24,6 @@ inline void begin_mission(Driver& game, int level = 1) {
     game.until_shown("Okbtn");
     game.tap("Okbtn");
     game.wait(2);
-}
-
-/// Enough for the second rifle and the second and third assault guns, some of their upgrades, a medikit and a knife.
-constexpr int late_savings = 55000;
-
-/// Starts a level from the menu as a player who has come that far with `late_savings` and lost a try at it: he shops
-/// first, armor too.
-inline void enter_equipped(Driver& game, int level) {
-    settings::set_int(Upgradepage::Earnedcash, late_savings);
-    settings::set_text("Isnotshown", "true");
-    settings::set_int(Upgradepage::Levelsunlocked, level);
-    game.until_scene("Menu");
-    enter_level(game, level, 120, [&] { shop_before_mission(game, true); });
 }
 
 /// Rises from the first cover, fires to raise the alert and stays up until the mission is lost by his death.

@@ -49,7 +49,7 @@ TEST_P(QuietPerchWon, ByTheAutoplayerWithASilencedRifle) {
     Driver game({.size = run.size, .seed = static_cast<std::uint64_t>(run.seed)});
     Watch watch;
     game.on_frame = [&] { watch.look(); };
-    enter_with_loadout(game, run.level, {.guns = run.guns, .silencer = true});
+    enter_with_loadout(game, run.level, {.guns = run.guns, .cash = 2000});  // a silencer, and a knife
     ASSERT_TRUE(Leveltarget::Mee->Issilenmission);
     ASSERT_TRUE(Leveltarget::Mee->Issnipermode);
 

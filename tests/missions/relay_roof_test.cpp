@@ -5,6 +5,7 @@
 
 #include "flow/leveltarget.h"
 #include "missions/begin_mission.h"
+#include "missions/loadout.h"
 #include "platform/audio/sound_source.h"
 #include "platform/render/camera.h"
 #include "player/disablecollider.h"
@@ -64,7 +65,7 @@ TEST_P(RelayRoofWon, ByTheAutoplayerAtTheLaptop) {
     Driver game({.size = run.size, .seed = static_cast<std::uint64_t>(run.seed)});
     Witness seen;
     game.on_frame = [&] { seen.look(); };
-    run.equipped ? enter_equipped(game, run.level) : open_level(game, run.level);
+    run.equipped ? enter_with_loadout(game, run.level, late_savings) : open_level(game, run.level);
     EXPECT_EQ(play_mission(game), "Levelcomplete");
     EXPECT_TRUE(seen.finale);
     EXPECT_EQ(seen.finale_set, laptop_scene);

@@ -12,6 +12,7 @@
 #include "flow/showlevels.h"
 #include "levelmap/levelselection.h"
 #include "missions/begin_mission.h"
+#include "missions/loadout.h"
 #include "platform/scene/scenes.h"
 #include "player/player.h"
 #include "playtest/autoplayer/autoplayer.h"
@@ -61,7 +62,7 @@ TEST_P(BossWon, ByTheAutoplayerKillingTheBosses) {
     Driver game({.size = run.size, .seed = static_cast<std::uint64_t>(run.seed)});
     BossWatch bosses;
     game.on_frame = [&] { bosses.look(); };
-    run.equipped ? enter_equipped(game, run.level) : open_level(game, run.level);
+    run.equipped ? enter_with_loadout(game, run.level, late_savings) : open_level(game, run.level);
     const int wanted = Leveltarget::Mee->Bossenemies.count();
     EXPECT_EQ(play_mission(game), "Levelcomplete");
     EXPECT_EQ(Checklevelstatus::Showgroup, "Levelcomplete");

@@ -137,8 +137,15 @@ void ModelPainter::draw_large(const Shape& shape, const Placing& placing, const 
     const Vec3 forward = Vec4{view_->forward, 0} * placing.matrix;
     const bool solid = material_.blend == Blend::opaque;
     std::vector<std::pair<float, const Shape::Cluster*>> in_view;
+    // Of level surfaces seen from above, a lower one never hides a higher one, so the highest go first: a roof
+    // before the street under it, and markings before the paving that they lie on.
+    const bool highest_first = solid && shape.level();
     for (const Shape::Cluster& cluster : shape.clusters()) {
         if (!frustum.touches(cluster.bounds)) continue;
+        if (highest_first) {
+            in_view.emplace_back(-cluster.bounds.transformed(placing.matrix).max.y, &cluster);
+            continue;
+        }
         // What is solid goes from near to far by its farthest corner, so that the ground comes after what hides it.
         const Vec3 farthest = glm::max(cluster.bounds.min * forward, cluster.bounds.max * forward);
         in_view.emplace_back(glm::dot(farthest, Vec3(solid ? 1 : -1)), &cluster);

@@ -45,6 +45,7 @@ Shape::Shape(const MeshData& mesh) {
         const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
         const Vec3 origin = mesh.vertices[a].position;
         const Vec3 normal = glm::cross(mesh.vertices[b].position - origin, mesh.vertices[c].position - origin);
+        level_ &= normal.y > glm::length(normal) * 0.9999f;
         const auto& vertices = mesh.vertices;
         triangles_.push_back({{normal, -glm::dot(normal, origin)},
                               {a, b, c},

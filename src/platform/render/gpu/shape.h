@@ -32,6 +32,8 @@ public:
 
     /// A large mesh keeps its vertices with the driver and is drawn on its own. Null for a small one.
     const Geometry* geometry() const { return geometry_ ? &*geometry_ : nullptr; }
+    /// True if every triangle is level and faces up, as the ground's do.
+    bool level() const { return level_; }
     /// Triangles that lie close together. A small mesh is one cluster.
     const std::vector<Cluster>& clusters() const { return clusters_; }
     /// Adds the triangles whose front the eye sees; all of them with no eye.
@@ -53,6 +55,7 @@ private:
     std::vector<Triangle> triangles_;
     std::vector<Cluster> clusters_;
     std::optional<Geometry> geometry_;
+    bool level_ = true;
 };
 
 using Shapes = Cache<MeshData, Shape>;

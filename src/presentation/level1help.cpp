@@ -78,34 +78,30 @@ void Level1help::ask_to_rise() {
 }
 
 void Level1help::ask_to_zoom() {
-    dim(0.7f);
-    resize(Arrow1, 0, 0.15f);
-    resize(Arrow2, arrow_size, 0.15f);
-    end_glow(Glow1);
-    start_glow(Glow2, 0.7f, 0.6f);
-    fade(Docktext, 0, 0.25f);
-    fade(Zoomtext, 1, 0.5f, 0.25f);
-    widen(Bgs[rise_bg], 0);
-    widen(Bgs[zoom_bg], 0.5f, 0.45f, 0.25f);
-    place_at_depth(Zoom, hud_x::zoom, highlighted);
-    place_at_depth(Dock, hud_x::dock, dimmed);
-    set_touchable(Dock, false);
+    pass_light({Arrow1, Glow1, Docktext, rise_bg, Dock, hud_x::dock},
+               {Arrow2, Glow2, Zoomtext, zoom_bg, Zoom, hud_x::zoom}, 0.7f);
 }
 
 void Level1help::ask_to_fire() {
-    dim(0.5f);
-    resize(Arrow2, 0, 0.15f);
-    resize(Arrow3, arrow_size, 0.15f);
-    end_glow(Glow2);
-    start_glow(Glow3, 0.7f, 0.6f);
-    fade(Zoomtext, 0, 0.25f);
-    fade(Firetext, 1, 0.5f, 0.25f);
-    widen(Bgs[zoom_bg], 0);
-    widen(Bgs[fire_bg], 0.5f, 0.45f, 0.25f);
-    place_at_depth(Fire, hud_x::fire, highlighted);
-    place_at_depth(Zoom, hud_x::zoom, dimmed);
-    set_touchable(Zoom, false);
+    pass_light({Arrow2, Glow2, Zoomtext, zoom_bg, Zoom, hud_x::zoom},
+               {Arrow3, Glow3, Firetext, fire_bg, Fire, hud_x::fire}, 0.5f);
     place_at_depth(Dock, hud_x::dock, dimmed);
+}
+
+/// Steps 3 and 4 take the light off one button and put it on the next, which alone can then be pressed.
+void Level1help::pass_light(const Lit& from, const Lit& to, float dim_alpha) {
+    dim(dim_alpha);
+    resize(from.arrow, 0, 0.15f);
+    resize(to.arrow, arrow_size, 0.15f);
+    end_glow(from.glow);
+    start_glow(to.glow, 0.7f, 0.6f);
+    fade(from.caption, 0, 0.25f);
+    fade(to.caption, 1, 0.5f, 0.25f);
+    widen(Bgs[from.background], 0);
+    widen(Bgs[to.background], 0.5f, 0.45f, 0.25f);
+    place_at_depth(to.button, to.design_x, highlighted);
+    place_at_depth(from.button, from.design_x, dimmed);
+    set_touchable(from.button, false);
 }
 
 void Level1help::clear_prompts() {

@@ -38,6 +38,14 @@ private:
     void ask_to_rise();
     void ask_to_zoom();
     void ask_to_fire();
+    /// A lit button of steps 2 to 4: its arrow, glow and caption, the caption's background and where it stands.
+    struct Lit {
+        Ref<Object> arrow, glow, caption;
+        int background;
+        Ref<Object> button;
+        float design_x;
+    };
+    void pass_light(const Lit& from, const Lit& to, float dim_alpha);
     void clear_prompts();
     void ask_for_the_rest();
     void dim(float alpha);

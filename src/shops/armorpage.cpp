@@ -20,7 +20,7 @@ constexpr float armor_points_per_item = 10;
 
 }  // namespace
 
-Shelf Armorpage::shelf() const {
+Shelf Armorpage::shelf() {
     return {Armorset,
             Armordetails,
             Armorimage,
@@ -29,7 +29,7 @@ Shelf Armorpage::shelf() const {
             Availablearmors,
             Buytext,
             Nameofarmorobj,
-            {Assigndetail1, Assigndetail2, Assigndetail3},
+            {&Assigndetail1, &Assigndetail2, &Assigndetail3},
             Costofarmors,
             Nameofarmors,
             Armornamestext,

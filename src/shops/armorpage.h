@@ -39,9 +39,10 @@ public:
     void Purchasearmors(int Armornumber);
     void Buttonanim(Object& obj);
 
+    Shelf shelf();
+
 private:
     void on_start() override;
     void on_frame() override;
-    Shelf shelf() const;
     void equip();
 };

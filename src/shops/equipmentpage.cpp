@@ -40,7 +40,7 @@ constexpr int armors = 6;
 
 }  // namespace
 
-Shelf Equipmentpage::shelf() const {
+Shelf Equipmentpage::shelf() {
     return {Equipmentset,
             Equipmentdetails,
             Equipmentimage,
@@ -49,7 +49,7 @@ Shelf Equipmentpage::shelf() const {
             AvailableEquipment,
             Buytext,
             Nameofequipmentobj,
-            {Assigndetail1, Assigndetail2, Assigndetail3},
+            {&Assigndetail1, &Assigndetail2, &Assigndetail3},
             Costofequipment,
             Nameofequipment,
             Equipmentnamestext,

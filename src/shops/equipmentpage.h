@@ -41,8 +41,9 @@ public:
     /// Hands over what the pack holds; any other number does nothing.
     void Allocateequitpment(int Equipnum);
 
+    Shelf shelf();
+
 private:
     void on_start() override;
     void on_frame() override;
-    Shelf shelf() const;
 };

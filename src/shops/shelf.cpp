@@ -46,7 +46,7 @@ std::string Shelf::show_item(int shown, int selected) const {
 void Shelf::show_details(int selected) const {
     name_label->text = names[selected];
     for (std::size_t line = 0; line < detail_labels.size(); ++line)
-        detail_labels[line]->text = (*details_of_items[line])[selected];
+        (*detail_labels[line])->text = (*details_of_items[line])[selected];
 }
 
 int Shelf::item_of(const Object& button, std::string_view prefix) {

@@ -8,7 +8,7 @@
 
 /// What the armor shop and the pack shop share: a row of item buttons, a detail panel with the item's picture, name
 /// and three lines, and one buy button that buys the selected item or, once it is owned, equips it.
-/// A view of one page's fields, made when it is needed.
+/// A view of one page's fields, made when it is needed; the shop builder fills the page through it.
 struct Shelf {
     /// Where the two pages' transitions differ.
     struct Timing {
@@ -16,15 +16,15 @@ struct Shelf {
         bool picture_fades_alone;
     };
 
-    Ref<Object> set, details, image, marker;
-    const List<Ref<Object>>& buttons;
-    const List<Picture>& pictures;
-    Ref<Text> buy_label, name_label;
-    std::array<Ref<Text>, 3> detail_labels;
-    const List<float>& prices;
-    const List<std::string>& names;
-    const List<std::string>& shown_names;
-    std::array<const List<std::string>*, 3> details_of_items;
+    Ref<Object>&set, &details, &image, &marker;
+    List<Ref<Object>>& buttons;
+    List<Picture>& pictures;
+    Ref<Text>&buy_label, &name_label;
+    std::array<Ref<Text>*, 3> detail_labels;
+    List<float>& prices;
+    List<std::string>& names;
+    List<std::string>& shown_names;
+    std::array<List<std::string>*, 3> details_of_items;
     const char* ownership_key;
     Timing timing;
 

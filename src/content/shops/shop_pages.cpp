@@ -12,6 +12,7 @@
 #include "shops/armorpage.h"
 #include "shops/equipmentpage.h"
 #include "shops/meleepage.h"
+#include "shops/shelf.h"
 
 using namespace shop_layout;
 
@@ -27,53 +28,38 @@ constexpr float popup_scale = 0.8f;  // the popups are laid out for a view 10 hi
 /// The take-down weapon of the melee shop's first item.
 constexpr int first_melee_item = 2;
 
+/// Hands a built shelf and the catalogue's lists to the page that shows them.
+void fill(const Shelf& page, const ShelfParts& parts, Lists lists) {
+    page.set = parts.set;
+    page.details = parts.details;
+    page.image = parts.image;
+    page.marker = parts.marker;
+    page.buttons = parts.buttons;
+    page.pictures = std::move(lists.pictures);
+    page.buy_label = parts.buy_label;
+    page.name_label = parts.name;
+    for (std::size_t line = 0; line < parts.lines.size(); ++line) {
+        *page.detail_labels[line] = parts.lines[line];
+        *page.details_of_items[line] = std::move(lists.details[line]);
+    }
+    page.prices = std::move(lists.prices);
+    page.shown_names = lists.names;
+    page.names = std::move(lists.names);
+}
+
 Armorpage& add_armor_shop(Object& camera, Object& root) {
     auto& page = camera.add<Armorpage>();
-    ShelfParts shelf = add_shelf(root, "Armorbutton", catalogue::armors, "Armorbuy", "BODY ARMOR");
-    Lists lists = lists_of(catalogue::armors);
-    page.Armorset = shelf.set;
-    page.Armordetails = shelf.details;
+    const ShelfParts shelf = add_shelf(root, "Armorbutton", catalogue::armors, "Armorbuy", "BODY ARMOR");
+    fill(page.shelf(), shelf, lists_of(catalogue::armors));
     page.Armorbuy = shelf.details->child("Armorbuy");
-    page.Armorimage = shelf.image;
-    page.Armorselectedbyuser = shelf.marker;
-    page.Totalarmors = shelf.buttons;
-    page.Availablearmors = lists.pictures;
-    page.Buytext = shelf.buy_label;
-    page.Nameofarmorobj = shelf.name;
-    page.Assigndetail1 = shelf.lines[0];
-    page.Assigndetail2 = shelf.lines[1];
-    page.Assigndetail3 = shelf.lines[2];
-    page.Costofarmors = lists.prices;
-    page.Nameofarmors = lists.names;
-    page.Armornamestext = lists.names;
-    page.Detail1 = lists.details[0];
-    page.Detail2 = lists.details[1];
-    page.Detail3 = lists.details[2];
     return page;
 }
 
 Equipmentpage& add_pack_shop(Object& camera, Object& root) {
     auto& page = camera.add<Equipmentpage>();
-    ShelfParts shelf = add_shelf(root, "Equipmentbutton", catalogue::packs, "Equipmentbuy", "EQUIPMENT PACKS");
-    Lists lists = lists_of(catalogue::packs);
-    page.Equipmentset = shelf.set;
-    page.Equipmentdetails = shelf.details;
+    const ShelfParts shelf = add_shelf(root, "Equipmentbutton", catalogue::packs, "Equipmentbuy", "EQUIPMENT PACKS");
+    fill(page.shelf(), shelf, lists_of(catalogue::packs));
     page.Equipmentbuy = shelf.details->child("Equipmentbuy");
-    page.Equipmentimage = shelf.image;
-    page.Equipmentselectedbyuser = shelf.marker;
-    page.TotalEquipment = shelf.buttons;
-    page.AvailableEquipment = lists.pictures;
-    page.Buytext = shelf.buy_label;
-    page.Nameofequipmentobj = shelf.name;
-    page.Assigndetail1 = shelf.lines[0];
-    page.Assigndetail2 = shelf.lines[1];
-    page.Assigndetail3 = shelf.lines[2];
-    page.Costofequipment = lists.prices;
-    page.Nameofequipment = lists.names;
-    page.Equipmentnamestext = lists.names;
-    page.Detail1 = lists.details[0];
-    page.Detail2 = lists.details[1];
-    page.Detail3 = lists.details[2];
     return page;
 }
 

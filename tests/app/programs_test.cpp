@@ -3,30 +3,14 @@
 
 #include <algorithm>
 
+#include "support/programs.h"
 #include "support/temporary_folder.h"
 
 using testing::HasSubstr;
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string output;
-};
-
-/// Runs a shell line in the programs' folder.
-Outcome shell(const std::string& line) {
-    const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    FILE* pipe = popen(fmt::format("cd '{}' && {}", programs.string(), line).c_str(), "r");
-    std::string output;
-    for (int letter; (letter = fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
-Outcome playtest(const std::string& script, const std::string& options = "") {
-    return shell(fmt::format("printf '{}' | ./playtest {} 2>/dev/null", script, options));
-}
+using programs::Outcome, programs::playtest, programs::shell;
 
 TEST(Programs, ABadOptionGetsOneLineAndStatusTwo) {
     for (const char* option : {"--size 12", "--seed many", "--levels-url ftp://x", "--nonsense"}) {

@@ -18,6 +18,7 @@
 #include "platform/device/settings.h"
 #include "playtest/campaign/campaign.h"
 #include "playtest/driver.h"
+#include "support/programs.h"
 #include "support/temporary_folder.h"
 #include "upgrades/upgradepage.h"
 
@@ -184,23 +185,12 @@ TEST(Kills, AKillAtAnyMomentOfPlayAndShoppingLosesNothingCommittedAndTheFileAlwa
 
 namespace {
 
-/// Runs a shell line in the programs' folder; gives its status and output.
-std::pair<int, std::string> shell(const std::string& line) {
-    const auto programs = fs::read_symlink("/proc/self/exe").parent_path();
-    FILE* pipe = popen(fmt::format("cd '{}' && {}", programs.string(), line).c_str(), "r");
-    std::string output;
-    for (int letter; (letter = fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
 TEST(DataFolder, ASecondCopyOfTheGameOnItIsRefusedWithAClearLineAndTheFirstPlaysOn) {
     TemporaryFolder data;
-    const auto programs = fs::read_symlink("/proc/self/exe").parent_path();
     // The first copy holds the folder while it waits for more commands.
     FILE* first = popen(fmt::format("cd '{}' && (printf 'until scene Helplevel1\\n'; sleep 3; printf 'state\\n') | "
                                     "./playtest --data {} 2>/dev/null",
-                                    programs.string(), data.path)
+                                    programs::folder().string(), data.path)
                             .c_str(),
                         "r");
     char answer[4096];
@@ -209,7 +199,7 @@ TEST(DataFolder, ASecondCopyOfTheGameOnItIsRefusedWithAClearLineAndTheFirstPlays
 
     const std::string refusal = "Another copy of the game is already using " + data.path;
     for (const char* second : {"SDL_VIDEODRIVER=offscreen ./coldbore --windowed", "printf 'state\\n' | ./playtest"}) {
-        const auto [status, output] = shell(fmt::format("{} --data {} 2>&1 >/dev/null", second, data.path));
+        const auto [status, output] = programs::shell(fmt::format("{} --data {} 2>&1 >/dev/null", second, data.path));
         EXPECT_EQ(status, 1) << second;
         EXPECT_THAT(output, testing::HasSubstr(refusal)) << second;
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << second << ": " << output;

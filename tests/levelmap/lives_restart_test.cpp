@@ -1,34 +1,15 @@
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include <filesystem>
-#include <regex>
-
 #include "platform/device/wall_clock.h"
+#include "support/programs.h"
 #include "support/temporary_folder.h"
 
 namespace {
 
-/// Runs the playtest program on a script, and gives its answers.
-std::string playtest(const std::string& script, const std::string& options) {
-    const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    FILE* pipe = popen(
-        fmt::format("cd '{}' && printf '{}' | ./playtest {} 2>/dev/null", programs.string(), script, options).c_str(),
-        "r");
-    std::string output;
-    for (int letter; (letter = fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
-    pclose(pipe);
-    return output;
-}
+using programs::values_in;
 
-/// The values of the answers to "get", in order.
-std::vector<std::string> values_in(const std::string& output) {
-    std::vector<std::string> values;
-    const std::regex value(R"re("value":"?([^"}]*)"?\})re");
-    for (auto match = std::sregex_iterator(output.begin(), output.end(), value); match != std::sregex_iterator();
-         ++match)
-        values.push_back((*match)[1]);
-    return values;
+std::string playtest(const std::string& script, const std::string& options) {
+    return programs::playtest(script, options).output;
 }
 
 TEST(LivesAcrossRestarts, TheWallClockRefillsWhileTheGameIsRunningAndWhileItIsNot) {

@@ -12,6 +12,7 @@
 #include "playtest/autoplayer/autoplayer.h"
 #include "playtest/autoplayer/menu_player.h"
 #include "playtest/driver.h"
+#include "support/programs.h"
 #include "support/temporary_folder.h"
 #include "upgrades/upgradepage.h"
 
@@ -32,13 +33,7 @@ std::string stored_value(const std::string& key) {
 
 /// Runs the playtest program on a script, and gives its answers, one a line.
 std::vector<nlohmann::json> playtest(const std::string& script, const std::string& options) {
-    const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    FILE* pipe = popen(
-        fmt::format("cd '{}' && printf '{}' | ./playtest {} 2>/dev/null", programs.string(), script, options).c_str(),
-        "r");
-    std::string output;
-    for (int letter; (letter = fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
-    pclose(pipe);
+    const std::string output = programs::playtest(script, options).output;
     std::vector<nlohmann::json> answers;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) answers.push_back(nlohmann::json::parse(line));

@@ -1,8 +1,6 @@
 // The ammunition bunker: won by planting a charge on its doors and running before the blast, which comes in slow
 // motion; lost by death or by the clock.
 
-#include <fmt/core.h>
-
 #include "flow/leveltarget.h"
 #include "missions/begin_mission.h"
 #include "missions/loadout.h"
@@ -70,9 +68,7 @@ TEST_P(AmmoBunkerWon, ByTheAutoplayerPlantingAndRunningBeforeTheBlast) {
 INSTANTIATE_TEST_SUITE_P(, AmmoBunkerWon,
                          testing::Values(Play{ammo_bunker, 1, {1024, 768}, 2}, Play{ammo_bunker, 2, {1280, 720}, 2},
                                          Play{ammo_bunker, 3, {1600, 720}, 2}, Play{hardest, 4, {1280, 720}, 5}),
-                         [](const auto& each) {
-                             return fmt::format("Level{}Seed{}", each.param.level, each.param.seed);
-                         });
+                         level_and_seed);
 
 TEST(AmmoBunker, IsLostOnTimeByAPlayerWhoNeverPlants) {
     Driver game;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "platform/device/settings.h"
@@ -43,3 +44,8 @@ inline void carry_a_late_kit() {
     settings::set_int(Upgradepage::Medikitavailable, 3);
     Player::Availablearmorhealth = 30;
 }
+
+/// Names each case of a table of runs by its level and seed.
+inline constexpr auto level_and_seed = [](const auto& each) {
+    return fmt::format("Level{}Seed{}", each.param.level, each.param.seed);
+};

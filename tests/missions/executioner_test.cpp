@@ -102,14 +102,15 @@ TEST_P(ExecutionerMissionWon, ByTheAutoplayerWithTheHostageAlive) {
 }
 
 // A player who has come to the last round has saved for better guns than the first ones.
-INSTANTIATE_TEST_SUITE_P(
-    , ExecutionerMissionWon,
-    testing::Values(Play{billboard_roof, 1, {1024, 768}}, Play{billboard_roof, 2, {1280, 720}},
-                    Play{billboard_roof, 3, {1600, 720}}, Play{billboard_roof + last_round, 4, {1280, 720}, 35000},
-                    Play{relay_station, 1, {1024, 768}}, Play{relay_station, 2, {1280, 720}},
-                    Play{relay_station, 3, {1600, 720}}, Play{relay_station + last_round, 4, {1280, 720}, 35000},
-                    Play{relay_station + last_round, 5, {1600, 720}, 35000}),
-    [](const auto& each) { return fmt::format("Level{}Seed{}", each.param.level, each.param.seed); });
+INSTANTIATE_TEST_SUITE_P(, ExecutionerMissionWon,
+                         testing::Values(Play{billboard_roof, 1, {1024, 768}}, Play{billboard_roof, 2, {1280, 720}},
+                                         Play{billboard_roof, 3, {1600, 720}},
+                                         Play{billboard_roof + last_round, 4, {1280, 720}, 35000},
+                                         Play{relay_station, 1, {1024, 768}}, Play{relay_station, 2, {1280, 720}},
+                                         Play{relay_station, 3, {1600, 720}},
+                                         Play{relay_station + last_round, 4, {1280, 720}, 35000},
+                                         Play{relay_station + last_round, 5, {1600, 720}, 35000}),
+                         level_and_seed);
 
 TEST_P(ExecutionerMission, AnExecutionerLeftAloneGoesHalfWayThroughTheCountdown) {
     sit_out(GetParam(), 200);

@@ -1,8 +1,6 @@
 // The fuel dump: an assault from the door of a helicopter over a river bank, where red barrels stand beside the
 // guards' cover; won by the quota, lost on time by a player who stays down in the door.
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
 #include "enemies/barellblast.h"
@@ -50,11 +48,12 @@ TEST_P(FuelDumpWon, ByTheAutoplayerFromTheDoor) {
     EXPECT_EQ(Checklevelstatus::Noofkilled, quota);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , FuelDumpWon,
-    testing::Values(Play{fuel_dump, 1, {1024, 768}, 3, 2, 20}, Play{fuel_dump, 2, {1280, 720}, 3, 2, 20},
-                    Play{fuel_dump, 3, {1600, 720}, 3, 2, 20}, Play{hardest, 4, {1280, 720}, 4, 3, 30}),
-    [](const auto& each) { return fmt::format("Level{}Seed{}", each.param.level, each.param.seed); });
+INSTANTIATE_TEST_SUITE_P(, FuelDumpWon,
+                         testing::Values(Play{fuel_dump, 1, {1024, 768}, 3, 2, 20},
+                                         Play{fuel_dump, 2, {1280, 720}, 3, 2, 20},
+                                         Play{fuel_dump, 3, {1600, 720}, 3, 2, 20},
+                                         Play{hardest, 4, {1280, 720}, 4, 3, 30}),
+                         level_and_seed);
 
 TEST(FuelDump, OneShotAtABarrelKillsTheGuardBesideIt) {
     Driver game;

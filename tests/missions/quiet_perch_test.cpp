@@ -1,8 +1,6 @@
 // The quiet perch, a silent sniper mission on the city rooftops: won with a silenced rifle and no alarm raised; lost
 // by one loud shot, or by rising in sight of the deck's sentry.
 
-#include <fmt/core.h>
-
 #include "content/places/site.h"
 #include "enemies/moveai.h"
 #include "flow/leveltarget.h"
@@ -61,9 +59,7 @@ TEST_P(QuietPerchWon, ByTheAutoplayerWithASilencedRifle) {
 INSTANTIATE_TEST_SUITE_P(, QuietPerchWon,
                          testing::Values(Play{quiet_perch, 1, {1024, 768}, 3}, Play{quiet_perch, 2, {1280, 720}, 3},
                                          Play{quiet_perch, 3, {1600, 720}, 3}, Play{hardest, 4, {1280, 720}, 5}),
-                         [](const auto& each) {
-                             return fmt::format("Level{}Seed{}", each.param.level, each.param.seed);
-                         });
+                         level_and_seed);
 
 TEST(QuietPerch, IsLostByOneLoudShot) {
     Driver game;

@@ -1,8 +1,6 @@
 // The radar post, a silent mission: won by take-downs and knives with no alarm raised; lost by one loud shot, or by
 // being seen on the way.
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
 #include "enemies/moveai.h"
@@ -68,9 +66,7 @@ TEST_P(RadarPostWon, ByTheAutoplayerUnseenAndUnheard) {
 INSTANTIATE_TEST_SUITE_P(, RadarPostWon,
                          testing::Values(Play{radar_post, 1, {1024, 768}}, Play{radar_post, 2, {1280, 720}},
                                          Play{radar_post, 3, {1600, 720}}, Play{hardest, 4, {1280, 720}, 3}),
-                         [](const auto& each) {
-                             return fmt::format("Level{}Seed{}", each.param.level, each.param.seed);
-                         });
+                         level_and_seed);
 
 TEST(RadarPost, IsLostByOneLoudShot) {
     Driver game;

@@ -1,8 +1,6 @@
 // The relay roof, a defuse mission on the city rooftops: won by reaching the laptop on the penthouse, whose last scene
 // opens its lid and fills its bar; lost when the countdown runs out, in the blast's own camera.
 
-#include <fmt/core.h>
-
 #include "flow/leveltarget.h"
 #include "missions/begin_mission.h"
 #include "missions/loadout.h"
@@ -77,9 +75,7 @@ INSTANTIATE_TEST_SUITE_P(, RelayRoofWon,
                          testing::Values(Play{relay_roof, 1, {1024, 768}}, Play{relay_roof, 2, {1280, 720}},
                                          Play{relay_roof, 3, {1600, 720}}, Play{hardest, 4, {1280, 720}, true},
                                          Play{hardest, 5, {1600, 720}, true}, Play{hardest, 6, {1024, 768}, true}),
-                         [](const auto& each) {
-                             return fmt::format("Level{}Seed{}", each.param.level, each.param.seed);
-                         });
+                         level_and_seed);
 
 TEST(RelayRoof, IsLostByTheBlastAtTheLaptopWhenNobodyComes) {
     Driver game;

@@ -1,8 +1,6 @@
 // The river compound: an assault fought from the door of a helicopter that hovers from bank to bank, won by the
 // quota and lost by a player who stays standing in the open door.
 
-#include <fmt/core.h>
-
 #include "enemies/moveai.h"
 #include "flow/leveltarget.h"
 #include "missions/begin_mission.h"
@@ -42,9 +40,7 @@ TEST_P(RiverCompoundWon, ByTheAutoplayerFromTheDoor) {
 INSTANTIATE_TEST_SUITE_P(, RiverCompoundWon,
                          testing::Values(Play{river_compound, 1, {1024, 768}}, Play{river_compound, 2, {1280, 720}},
                                          Play{river_compound, 3, {1600, 720}}, Play{hardest, 4, {1280, 720}, true}),
-                         [](const auto& each) {
-                             return fmt::format("Level{}Seed{}", each.param.level, each.param.seed);
-                         });
+                         level_and_seed);
 
 TEST(RiverCompound, IsLostByAPlayerWhoStaysStandingInTheDoor) {
     Driver game;

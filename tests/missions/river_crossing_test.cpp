@@ -1,8 +1,6 @@
 // The river crossing: won only by killing the camp's master, who runs from his house across the river once the
 // shooting starts; lost when time runs out on a player who never gets him.
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
 #include "enemies/moveai.h"
@@ -60,9 +58,7 @@ TEST_P(RiverCrossingWon, ByTheAutoplayerKillingTheNamedMan) {
 INSTANTIATE_TEST_SUITE_P(, RiverCrossingWon,
                          testing::Values(Play{river_crossing, 1, {1024, 768}}, Play{river_crossing, 2, {1280, 720}},
                                          Play{river_crossing, 3, {1600, 720}}, Play{hardest, 4, {1280, 720}, true}),
-                         [](const auto& each) {
-                             return fmt::format("Level{}Seed{}", each.param.level, each.param.seed);
-                         });
+                         level_and_seed);
 
 TEST(RiverCrossing, IsLostOnTimeByAPlayerWhoNeverFires) {
     Driver game;

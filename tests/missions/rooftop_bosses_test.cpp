@@ -76,13 +76,14 @@ TEST_P(BossWon, ByTheAutoplayerKillingTheBosses) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , BossWon,
-    testing::Values(Play{tank_roof, 1}, Play{tank_roof, 2}, Play{hardest_tank, 6, {1024, 768}, true},
-                    Play{hardest_tank, 7, {1600, 720}, true}, Play{terrace_roof, 1, {1024, 768}}, Play{terrace_roof, 2},
-                    Play{terrace_roof, 3, {1600, 720}}, Play{hardest_terrace, 4, {1280, 720}, true},
-                    Play{hardest_terrace, 5, {1600, 720}, true}),
-    [](const auto& each) { return fmt::format("Level{}Seed{}", each.param.level, each.param.seed); });
+INSTANTIATE_TEST_SUITE_P(, BossWon,
+                         testing::Values(Play{tank_roof, 1}, Play{tank_roof, 2},
+                                         Play{hardest_tank, 6, {1024, 768}, true},
+                                         Play{hardest_tank, 7, {1600, 720}, true}, Play{terrace_roof, 1, {1024, 768}},
+                                         Play{terrace_roof, 2}, Play{terrace_roof, 3, {1600, 720}},
+                                         Play{hardest_terrace, 4, {1280, 720}, true},
+                                         Play{hardest_terrace, 5, {1600, 720}, true}),
+                         level_and_seed);
 
 using BossMission = testing::TestWithParam<int>;
 

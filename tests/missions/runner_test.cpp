@@ -1,7 +1,5 @@
 // The motor pool: won by dropping the runner before he reaches his van, lost when he gets in and it drives him away.
 
-#include <fmt/core.h>
-
 #include "enemies/moveai.h"
 #include "flow/leveltarget.h"
 #include "missions/begin_mission.h"
@@ -62,9 +60,7 @@ TEST_P(RunnerStopped, ByTheAutoplayerBeforeHeGetsIn) {
 INSTANTIATE_TEST_SUITE_P(, RunnerStopped,
                          testing::Values(Chase{motor_pool, 1, {1024, 768}}, Chase{motor_pool, 2, {1280, 720}},
                                          Chase{motor_pool, 3, {1600, 720}}, Chase{motor_pool + 75, 4, {1280, 720}}),
-                         [](const auto& each) {
-                             return fmt::format("Level{}Seed{}", each.param.level, each.param.seed);
-                         });
+                         level_and_seed);
 
 // One shot from cover, at nothing, raises the alarm; the player then only waits.
 TEST(RunnerEscapes, AtTheFirstShotHeRunsForTheVanWhichDrivesHimAwayAndTheMissionIsLost) {

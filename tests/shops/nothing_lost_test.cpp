@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <regex>
 #include <thread>
 
 #include <fmt/core.h>
 
 #include "content/shops/catalogue.h"
+#include "support/programs.h"
 #include "support/support.h"
 #include "support/temporary_folder.h"
 
@@ -28,8 +28,6 @@ constexpr std::array keys{"Earnedcash",     "Equipmentunlocked", "Meleeunlocked"
                           "Bombsavailable", "Knifesavailable",   "Medikitavailable"};
 /// Game time between touches, which runs far faster than real time here: enough to spread the purchases out.
 constexpr int pause = 1500;
-
-std::filesystem::path playtest() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "playtest"; }
 
 /// From the main menu to the loadout: all three knife packs, then every equipment pack, then every melee weapon,
 /// each bought once by touches.
@@ -48,24 +46,14 @@ std::string shopping_script() {
     return script;
 }
 
-/// Runs playtest on the folder with a script; gives its answers.
-std::string run_playtest(const std::string& folder, const std::string& script) {
-    FILE* pipe = popen(
-        fmt::format("printf '{}' | {} --data {} --scene Menu 2>/dev/null", script, playtest().string(), folder).c_str(),
-        "r");
-    std::string output;
-    for (int letter; (letter = fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
-    pclose(pipe);
-    return output;
-}
-
 pid_t start_shopping(const std::string& folder, const std::string& script) {
     const pid_t child = fork();
     if (child == 0) {
         const int nowhere = open("/dev/null", O_WRONLY);
         dup2(nowhere, STDOUT_FILENO);
         dup2(nowhere, STDERR_FILENO);
-        execl(playtest().c_str(), "playtest", "--data", folder.c_str(), "--scene", "Menu", script.c_str(), nullptr);
+        execl((programs::folder() / "playtest").c_str(), "playtest", "--data", folder.c_str(), "--scene", "Menu",
+              script.c_str(), nullptr);
         _exit(127);
     }
     return child;
@@ -75,13 +63,7 @@ pid_t start_shopping(const std::string& folder, const std::string& script) {
 std::vector<std::string> read_back(const std::string& folder) {
     std::string script;
     for (const char* key : keys) script += fmt::format("get {}\\n", key);
-    const std::string output = run_playtest(folder, script);
-    std::vector<std::string> values;
-    const std::regex value(R"re("value":"?([^"}]*)"?\})re");
-    for (auto match = std::sregex_iterator(output.begin(), output.end(), value); match != std::sregex_iterator();
-         ++match)
-        values.push_back((*match)[1]);
-    return values;
+    return programs::values_in(programs::playtest(script, "--data " + folder + " --scene Menu").output);
 }
 
 /// What the knife popup's packs cost, bought in order, by the knives that they added.

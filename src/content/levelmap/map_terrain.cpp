@@ -56,6 +56,10 @@ public:
         for (Vec2 corner : points) list += fmt::format("{:.0f},{:.0f} ", point(corner).x, point(corner).y);
         svg_ += fmt::format(R"svg(<polygon points="{}" fill="{}"/>)svg", list, fill);
     }
+    /// A strip across the whole width, a little wider so that no edge shows.
+    void band(float y, float height, std::string_view fill) {
+        rect({(left() + right()) / 2, y}, {right() - left() + 1, height}, fill);
+    }
     void raw(std::string_view text) { svg_ += text; }
 
     float left() const { return left_; }
@@ -104,10 +108,10 @@ const char* pick(Random& random, std::initializer_list<const char*> colours) {
 }
 
 void paint_shipyard(Canvas& c, Random& r, Scatter& s) {
-    c.rect({(c.left() + c.right()) / 2, (c.bottom() + c.top()) / 2}, {c.right() - c.left() + 1, 10}, "#8f9aa1");
+    c.band((c.bottom() + c.top()) / 2, 10, "#8f9aa1");
     const float shore = -2.9f;
-    c.rect({(c.left() + c.right()) / 2, shore - 2.5f}, {c.right() - c.left() + 1, 5}, "#2f7694");
-    c.rect({(c.left() + c.right()) / 2, shore + 0.06f}, {c.right() - c.left() + 1, 0.14f}, "#5f6a72");
+    c.band(shore - 2.5f, 5, "#2f7694");
+    c.band(shore + 0.06f, 0.14f, "#5f6a72");
     for (int wave = 0; wave < 14; ++wave) {
         const Vec2 at{r.real(c.left(), c.right()), r.real(c.bottom(), shore - 0.4f)};
         c.rect(at, {r.real(0.4f, 0.9f), 0.05f}, "#6fb2c9");
@@ -143,10 +147,10 @@ void paint_shipyard(Canvas& c, Random& r, Scatter& s) {
 }
 
 void paint_desert(Canvas& c, Random& r, Scatter& s) {
-    c.rect({(c.left() + c.right()) / 2, 0}, {c.right() - c.left() + 1, 10}, "#d8b376");
+    c.band(0, 10, "#d8b376");
     for (int dune = 0; dune < 8; ++dune)
         c.ellipse({r.real(c.left(), c.right()), r.real(-4, 4)}, {r.real(0.8f, 1.8f), r.real(0.3f, 0.6f)}, "#e4c58e");
-    c.rect({(c.left() + c.right()) / 2, 2.7f}, {c.right() - c.left() + 1, 0.42f}, "#7d6c57");
+    c.band(2.7f, 0.42f, "#7d6c57");
     for (float x = c.left(); x < c.right(); x += 0.8f) c.rect({x, 2.7f}, {0.36f, 0.05f}, "#e9dcb8");
     s.place(22, 0.7f, [&](Vec2 at) {
         const Vec2 size{r.real(0.5f, 1.0f), r.real(0.5f, 0.9f)};
@@ -163,7 +167,7 @@ void paint_desert(Canvas& c, Random& r, Scatter& s) {
 }
 
 void paint_mountain(Canvas& c, Random& r, Scatter& s) {
-    c.rect({(c.left() + c.right()) / 2, 0}, {c.right() - c.left() + 1, 10}, "#e6edf2");
+    c.band(0, 10, "#e6edf2");
     for (int rock = 0; rock < 7; ++rock) {
         const Vec2 at{r.real(c.left(), c.right()), r.real(-4, 4)};
         c.polygon({at, at + Vec2(0.9f, 0.5f), at + Vec2(1.6f, -0.1f), at + Vec2(0.7f, -0.45f)}, "#a5b3bf");
@@ -188,7 +192,7 @@ void paint_mountain(Canvas& c, Random& r, Scatter& s) {
 }
 
 void paint_city(Canvas& c, Random& r, Scatter& s) {
-    c.rect({(c.left() + c.right()) / 2, 0}, {c.right() - c.left() + 1, 10}, "#1e2236");
+    c.band(0, 10, "#1e2236");
     for (float x = c.left() - 0.5f; x < c.right() + 0.5f; x += r.real(1.3f, 2.0f))
         for (float y = -4.4f; y < 4.4f; y += r.real(1.2f, 1.8f)) {
             const Vec2 size{r.real(0.9f, 1.2f), r.real(0.8f, 1.1f)};
@@ -208,7 +212,7 @@ void paint_city(Canvas& c, Random& r, Scatter& s) {
 }
 
 void paint_jungle(Canvas& c, Random& r, Scatter& s) {
-    c.rect({(c.left() + c.right()) / 2, 0}, {c.right() - c.left() + 1, 10}, "#2b5a32");
+    c.band(0, 10, "#2b5a32");
     const float river = r.real(-3.4f, -2.6f);
     c.line({{c.left() - 1, river},
             {c.left() + 3, river + 0.6f},

@@ -82,5 +82,6 @@ Vec3 UIcontrol::NormalizedViewportToWorldPoint(const Camera& camera, Vec3 point)
 }
 
 Vec3 UIcontrol::over_world_point(Vec3 point) const {
-    return NormalizedViewportToWorldPoint(*Cam, WorldToNormalizedViewportPoint(*_player->Maincam->get<Camera>(), point));
+    return NormalizedViewportToWorldPoint(*Cam,
+                                          WorldToNormalizedViewportPoint(*_player->Maincam->get<Camera>(), point));
 }

@@ -4,9 +4,7 @@
 #include <string>
 #include <string_view>
 
-inline bool contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
+inline bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 /// A number in the general decimal form: no point if it is whole, at most 7 significant digits.
 std::string number_text(float value);

@@ -17,8 +17,9 @@ namespace {
 constexpr int reward_bg = 6;
 
 void slide_to(Ref<Object> object, float design_x, float time, float delay) {
-    tween::move(object,
-                {.x = UIResolutionSet::newPosX(design_x), .time = time, .delay = delay, .ease = Ease::linear, .local = true});
+    tween::move(
+        object,
+        {.x = UIResolutionSet::newPosX(design_x), .time = time, .delay = delay, .ease = Ease::linear, .local = true});
 }
 
 void track(Ref<Object> arrow, Ref<Object> target, Vec2 offset) {

@@ -58,7 +58,8 @@ protected:
     }
 
     template <class T>
-    T& draw(int number, const std::function<void(T&)>& wire = [](T&) {}) {
+    T& draw(
+        int number, const std::function<void(T&)>& wire = [](T&) {}) {
         gun = Weaponmanager::Mee->Weapons[number];
         wire(*gun->get<T>());
         Weaponmanager::Mee->Changeweapon(Weaponmanager::Changedweaponnumber = number);
@@ -94,8 +95,10 @@ TEST_F(GunRange, AShotPassesCoverMarkersAndTellsWhatItHits) {
     Object& part = put_ahead(target, 90);
     draw<Sniper>(7);
     gun->send_up("Zoom");
-    const std::pair<const char*, const char*> cases[] = {{"Enemy", "80"},      {"AIcharacter", "80"},
-                                                         {"Enemyhead", "head"}, {"Hostage", "death"},
+    const std::pair<const char*, const char*> cases[] = {{"Enemy", "80"},
+                                                         {"AIcharacter", "80"},
+                                                         {"Enemyhead", "head"},
+                                                         {"Hostage", "death"},
                                                          {"Explosionbarell", "blast"}};
     gun->get<Sniper>()->bulletsLeft = 9;
     for (auto [tag, message] : cases) {

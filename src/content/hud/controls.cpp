@@ -25,7 +25,8 @@ Object& plate(Object& group, std::string name, Vec2 at, Vec2 size) {
 Object& bar(Object& parent, std::string name, std::string_view art, float y, float height, Color color) {
     constexpr float length = 3.1f, left = -1.35f;
     ui::icon(parent, art, {left - 0.32f, y, in_front}, 0.32f, color);
-    ui::rectangle(parent, "Track", {left + length / 2, y, in_front}, {length, height}, palette::white.with_alpha(0.14f));
+    ui::rectangle(parent, "Track", {left + length / 2, y, in_front}, {length, height},
+                  palette::white.with_alpha(0.14f));
     Sprite& fill = ui::rectangle(parent, std::move(name), {left, y, 2 * in_front}, {length, height}, color);
     fill.pivot = {0, 0.5f};
     return fill.object();
@@ -53,7 +54,8 @@ void add_item_buttons(UIcontrol& hud, Object& group) {
     // A sniper mission parks these two at their local y, taken as a world y: so that must lie off the screen.
     constexpr float lift = 40, diameter = 1.35f;
     hud.Control = group.add_child("Control", {0, lift, 0});
-    hud.Checkbomb = round_button(*hud.Control, "Checkbombs", {fitted(hud_x::bomb), bottom_row - lift}, diameter, "bomb");
+    hud.Checkbomb =
+        round_button(*hud.Control, "Checkbombs", {fitted(hud_x::bomb), bottom_row - lift}, diameter, "bomb");
     hud.Checkknife =
         round_button(*hud.Control, "Checkknifes", {fitted(hud_x::knife), bottom_row - lift}, diameter, "knife");
     hud.Availablebombs = stock_badge(*hud.Checkbomb, diameter);

@@ -32,8 +32,8 @@ Picture arc_picture(Zone zone) {
 }
 
 Object& add_zone(Object& prompt, int number, Zone zone) {
-    Object& arc = ui::image(prompt, fmt::format("Yellow{}", number), {0, 0, -0.1f}, Vec2(diameter), arc_picture(zone))
-                      .object();
+    Object& arc =
+        ui::image(prompt, fmt::format("Yellow{}", number), {0, 0, -0.1f}, Vec2(diameter), arc_picture(zone)).object();
     constexpr int sides = 6;
     List<Vec2> wedge{Vec2(0)};
     for (int corner = 0; corner <= sides; ++corner)

@@ -34,9 +34,9 @@ struct Sight {
 constexpr const char *red = "#ff4034", *green = "#5dff7a", *amber = "#ffb02e";
 /// By weapon number, from 1.
 constexpr Sight sights[] = {
-    {ring_dot, red, 0.55f}, {chevron, amber, 0.55f}, {ring_dot, green, 0.55f}, {chevron, red, 0.55f},
+    {ring_dot, red, 0.55f},   {chevron, amber, 0.55f}, {ring_dot, green, 0.55f}, {chevron, red, 0.55f},
     {ring_dot, amber, 0.55f}, {chevron, green, 0.55f}, {duplex, red, 0.94f},     {ladder, red, 0.94f},
-    {duplex, green, 0.94f}, {ladder, amber, 0.94f},  {duplex, amber, 0.94f},   {ladder, green, 0.94f},
+    {duplex, green, 0.94f},   {ladder, amber, 0.94f},  {duplex, amber, 0.94f},   {ladder, green, 0.94f},
 };
 
 Picture lens_picture(const Sight& sight) {

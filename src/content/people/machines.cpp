@@ -8,7 +8,8 @@
 namespace {
 
 StateMachine build_hostage() {
-    const Pose captive = stance::on_both_knees().with_left({{-0.04f, 1.24f, -0.07f}}).with_right({{0.04f, 1.24f, -0.07f}});
+    const Pose captive =
+        stance::on_both_knees().with_left({{-0.04f, 1.24f, -0.07f}}).with_right({{0.04f, 1.24f, -0.07f}});
     const Clip waiting = play_looped({{0, captive},
                                       {1.2f, captive.twisted({5, 0, 0})},
                                       {2, captive.twisted({0, -12, 0}).looking({0, -42, 0})},

@@ -9,8 +9,13 @@ constexpr Color black = rgb(0x26282d), red = rgb(0xd8282a), gold = rgb(0xf0bb45)
 
 PerBone<Mesh> dress_player() {
     constexpr Color fatigues = rgb(0x5d7052), webbing = rgb(0xb39868), straps = rgb(0x3d3a33), amber = rgb(0xffb02e);
-    BodyParts body({.skin = fair, .shirt = fatigues, .trousers = rgb(0x4e5f4a), .boots = rgb(0x6f5539), .belt = straps,
-                    .forearms = fair, .hands = straps});
+    BodyParts body({.skin = fair,
+                    .shirt = fatigues,
+                    .trousers = rgb(0x4e5f4a),
+                    .boots = rgb(0x6f5539),
+                    .belt = straps,
+                    .forearms = fair,
+                    .hands = straps});
     gear::beard(body, rgb(0x5a3f2b));
     gear::dark_glasses(body, black);
     gear::helmet(body, webbing, straps);
@@ -29,8 +34,13 @@ PerBone<Mesh> dress_player() {
 
 PerBone<Mesh> dress_rifleman() {
     constexpr Color fatigues = rgb(0x4b4f59);
-    BodyParts body({.skin = tanned, .shirt = fatigues, .trousers = rgb(0x41444d), .boots = black, .belt = black,
-                    .forearms = fatigues, .hands = tanned});
+    BodyParts body({.skin = tanned,
+                    .shirt = fatigues,
+                    .trousers = rgb(0x41444d),
+                    .boots = black,
+                    .belt = black,
+                    .forearms = fatigues,
+                    .hands = tanned});
     gear::hair(body, rgb(0x2b221d));
     gear::beret(body, red, gold);
     gear::scarf(body, red);
@@ -42,8 +52,15 @@ PerBone<Mesh> dress_rifleman() {
 
 PerBone<Mesh> dress_raider() {
     constexpr Color orange = rgb(0xf2661c), leather = rgb(0x3c2c22);
-    BodyParts body({.skin = brown, .shirt = orange, .trousers = rgb(0x38342f), .boots = leather, .belt = leather,
-                    .forearms = tanned, .hands = black, .upper_arms = tanned, .face = black});
+    BodyParts body({.skin = brown,
+                    .shirt = orange,
+                    .trousers = rgb(0x38342f),
+                    .boots = leather,
+                    .belt = leather,
+                    .forearms = tanned,
+                    .hands = black,
+                    .upper_arms = tanned,
+                    .face = black});
     gear::eye_slit(body, tanned);
     gear::headband(body, orange);
     gear::bandolier(body, leather, gold);
@@ -55,8 +72,14 @@ PerBone<Mesh> dress_raider() {
 
 PerBone<Mesh> dress_heavy() {
     constexpr Color steel = rgb(0x3c68a8), under = rgb(0x272d3a);
-    BodyParts body({.skin = fair, .shirt = under, .trousers = under, .boots = black, .belt = black,
-                    .forearms = steel, .hands = black, .face = black});
+    BodyParts body({.skin = fair,
+                    .shirt = under,
+                    .trousers = under,
+                    .boots = black,
+                    .belt = black,
+                    .forearms = steel,
+                    .hands = black,
+                    .face = black});
     gear::helmet(body, steel, black);
     gear::visor(body, under, glowing(rgb(0xff4a2a)));
     gear::vest(body, steel, under);
@@ -68,8 +91,13 @@ PerBone<Mesh> dress_heavy() {
 
 PerBone<Mesh> dress_boss() {
     constexpr Color crimson = rgb(0xb01c34);
-    BodyParts body({.skin = fair, .shirt = crimson, .trousers = black, .boots = black, .belt = black,
-                    .forearms = crimson, .hands = black});
+    BodyParts body({.skin = fair,
+                    .shirt = crimson,
+                    .trousers = black,
+                    .boots = black,
+                    .belt = black,
+                    .forearms = crimson,
+                    .hands = black});
     gear::hair(body, rgb(0xc9c9c4));
     gear::beard(body, rgb(0xc9c9c4));
     gear::dark_glasses(body, black);
@@ -80,8 +108,13 @@ PerBone<Mesh> dress_boss() {
 
 PerBone<Mesh> dress_hostage() {
     constexpr Color white = rgb(0xf2f2ec);
-    BodyParts body({.skin = fair, .shirt = white, .trousers = rgb(0x3aa0b8), .boots = rgb(0x5b3d28), .belt = rgb(0x5b3d28),
-                    .forearms = fair, .hands = fair});
+    BodyParts body({.skin = fair,
+                    .shirt = white,
+                    .trousers = rgb(0x3aa0b8),
+                    .boots = rgb(0x5b3d28),
+                    .belt = rgb(0x5b3d28),
+                    .forearms = fair,
+                    .hands = fair});
     gear::hair(body, rgb(0xb9823a));
     gear::tie(body, rgb(0x1f8f6a));
     gear::cuffs(body, white);

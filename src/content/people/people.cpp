@@ -56,7 +56,10 @@ SoldierFigure add_soldier_figure(Object& root, Outfit outfit) {
     figure.head->set_local_angles({0, -90, 0});
     figure.head->parent()->add<Body>().set_kinematic(true);
     List<Ref<Object>> ragdoll = add_ragdoll(figure);
-    return {.body = body.add<Animator>(soldier_machine()), .head = figure.head, .gun_hand = figure.gun_hand, .ragdoll = ragdoll};
+    return {.body = body.add<Animator>(soldier_machine()),
+            .head = figure.head,
+            .gun_hand = figure.gun_hand,
+            .ragdoll = ragdoll};
 }
 
 Animator& add_hostage_figure(Object& root) {

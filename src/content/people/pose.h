@@ -30,7 +30,7 @@ struct Pose {
     Foot right_foot{{0.13f, 0, 0}, 8};
     Hand left{{-0.28f, 0.86f, 0.05f}};
     Hand right{{0.28f, 0.86f, 0.05f}};
-    float support = 0;                  ///< 1 puts the left hand on what the right one holds
+    float support = 0;                   ///< 1 puts the left hand on what the right one holds
     Vec3 support_grip{0, 0.01f, 0.26f};  ///< where, measured from the right hand's grip
 
     /// With the hips and hands moved, and the feet left where they are.

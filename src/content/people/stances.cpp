@@ -18,6 +18,7 @@ struct Gait {
     std::array<Stride, 8> strides;
 };
 
+// clang-format off
 constexpr Gait walking{0.86f, 0.1f, 6, {{
     {0.4f, 0, -20, 0.925f},
     {0.21f, 0, 0, 0.95f},
@@ -39,6 +40,7 @@ constexpr Gait running{0.56f, 0.08f, 11, {{
     {0.32f, 0.32f, 25, 0.91f},
     {0.52f, 0.16f, -10, 0.96f},
 }}};
+// clang-format on
 
 Clip cycle(const Gait& gait, const Pose& carriage) {
     Motion keys;

@@ -6,8 +6,8 @@
 
 namespace stance {
 
-Pose at_ease();   ///< standing, the gun low across the body
-Pose ready();     ///< braced, the gun just below the line of sight
+Pose at_ease();  ///< standing, the gun low across the body
+Pose ready();    ///< braced, the gun just below the line of sight
 Pose aiming();
 Pose aiming_low();  ///< half crouched, just high enough to fire over low cover
 Pose kneeling();    ///< on the right knee, the gun's muzzle up

@@ -98,7 +98,8 @@ void close() { Mixer::connect(nullptr); }
 std::vector<float> mix(int frames) {
     std::vector<float> samples(2 * static_cast<std::size_t>(frames));
     if (Output* output = Mixer::output()) output->render(samples);
-    for (float& sample : samples) sample = std::clamp(sample, -1.0f, 1.0f);  // the limiter overshoots by a rounding error
+    for (float& sample : samples)
+        sample = std::clamp(sample, -1.0f, 1.0f);  // the limiter overshoots by a rounding error
     return samples;
 }
 

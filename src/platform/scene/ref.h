@@ -43,8 +43,7 @@ public:
     Ref(T* target) : target_(target), handle_(target ? target->handle() : Handle{}) {}
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires(!std::is_same_v<T, U> && std::is_convertible_v<U*, T*>)
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires(!std::is_same_v<T, U> && std::is_convertible_v<U*, T*>) Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     /// The target, or null if it is absent.
     T* get() const { return handle_.alive() ? target_ : nullptr; }

@@ -19,7 +19,8 @@ protected:
         return make_sound("tone", length, [this, length] {
             ++syntheses;
             std::vector<float> samples(static_cast<std::size_t>(length * sample_rate));
-            for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = 0.9f * std::sin(0.06f * static_cast<float>(i));
+            for (std::size_t i = 0; i < samples.size(); ++i)
+                samples[i] = 0.9f * std::sin(0.06f * static_cast<float>(i));
             return samples;
         });
     }

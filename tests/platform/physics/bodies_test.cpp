@@ -141,13 +141,15 @@ TEST(Ragdolls, FallStayInOnePieceAndComeToRestOnTheGround) {
     for (int i = 0; i < 12; ++i) {
         const auto& limbs = dolls.emplace_back(doll({8 * i - 40, 0, 50}));
         limbs[3]->object().set_local_angles({-80, 60, 0});  // a pose beyond the joint's limits
-        for (int j = 1; j < limbs.count(); ++j) sockets.emplace_back(limbs[j]->object(), limbs[j]->object().local_position());
+        for (int j = 1; j < limbs.count(); ++j)
+            sockets.emplace_back(limbs[j]->object(), limbs[j]->object().local_position());
         knock_down(limbs, random.in_sphere() * 4000.0f);
     }
     float widest_gap = 0;
     for (int frame = 0; frame < 6 * 60; ++frame) {
         run_frames(1);
-        for (const auto& [limb, socket] : sockets) widest_gap = std::max(widest_gap, glm::distance(limb->local_position(), socket));
+        for (const auto& [limb, socket] : sockets)
+            widest_gap = std::max(widest_gap, glm::distance(limb->local_position(), socket));
     }
     EXPECT_LT(widest_gap, 0.06f);
     for (const auto& limbs : dolls)

@@ -18,7 +18,8 @@ inline BoxCollider& ground() { return prop<BoxCollider>("ground", {0, -0.5f, 0},
 
 /// A square that faces up, one unit wide.
 inline Mesh tile_mesh() {
-    return make_mesh({{{-0.5f, 0, -0.5f}}, {{-0.5f, 0, 0.5f}}, {{0.5f, 0, 0.5f}}, {{0.5f, 0, -0.5f}}}, {0, 1, 2, 0, 2, 3});
+    return make_mesh({{{-0.5f, 0, -0.5f}}, {{-0.5f, 0, 0.5f}}, {{0.5f, 0, 0.5f}}, {{0.5f, 0, -0.5f}}},
+                     {0, 1, 2, 0, 2, 3});
 }
 
 /// Writes down what meets its object.

@@ -58,8 +58,9 @@ TEST(Rays, ObeyLengthMaskAndSwitchesAndHitTriggers) {
 TEST(Rays, HitAFlatOrMirroredButtonButNotOneScaledToNothing) {
     Object& panel = scenes::create("panel", {0, 0, 5});
     panel.add_child("button").add<BoxCollider>(Vec3{2, 1, 0.1f});
-    const std::pair<Vec3, const char*> cases[] = {{{0, 0, 0}, "nothing"}, {{1, 1, 0}, "button"}, {{0, 0, 1}, "nothing"},
-                                                  {{-1, 1, 1}, "button"}, {{0, 1, 1}, "nothing"}, {{1, 1, 1}, "button"}};
+    const std::pair<Vec3, const char*> cases[] = {{{0, 0, 0}, "nothing"}, {{1, 1, 0}, "button"},
+                                                  {{0, 0, 1}, "nothing"}, {{-1, 1, 1}, "button"},
+                                                  {{0, 1, 1}, "nothing"}, {{1, 1, 1}, "button"}};
     for (const auto& [scale, expected] : cases) {
         panel.set_local_scale(scale);
         EXPECT_EQ(name_hit({}), expected) << scale.x << scale.y << scale.z;

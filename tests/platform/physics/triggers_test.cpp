@@ -75,7 +75,8 @@ TEST(Triggers, AreNotSkippedByWhatIsFast) {
         knife.object().move_by(axis::forward);
         pooled.object().set_position({0, 0.5f, 10});
     }
-    EXPECT_THAT(sheet.seen, ElementsAre("enter bullet", "enter stone", "exit bullet", "exit stone", "enter knife", "exit knife"));
+    EXPECT_THAT(sheet.seen,
+                ElementsAre("enter bullet", "enter stone", "exit bullet", "exit stone", "enter knife", "exit knife"));
 }
 
 TEST(FlatTriggers, ANeedleEntersAndLeavesASectorWhateverItsDepth) {

@@ -32,7 +32,5 @@ void Showlevels::on_start() {
         music->mute = theme == helicopter_theme;
     }
     if (Pausescreen::Ismute) return;
-    music->clip = UIcontrol::Mee->Playareabgs[theme];
-    music->loop = true;
-    music->play();
+    music->play(UIcontrol::Mee->Playareabgs[theme], true);
 }

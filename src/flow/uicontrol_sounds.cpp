@@ -13,9 +13,7 @@ Ref<SoundSource> source_of(Ref<Object> object) { return object ? object->get<Sou
 bool play_on(Ref<Object> object, const Sound& clip, bool loop) {
     const auto source = source_of(object);
     if (!source) return false;
-    source->clip = clip;
-    source->loop = loop;
-    source->play();
+    source->play(clip, loop);
     return true;
 }
 

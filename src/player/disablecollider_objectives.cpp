@@ -122,9 +122,7 @@ void Disablecollider::Showfinishinganim() {
 void Disablecollider::Diffusedsoundnow() {
     const auto source = audible_source(object());
     if (!source) return;
-    source->clip = Bombdiffuse;
-    source->loop = false;
-    source->play();
+    source->play(Bombdiffuse, false);
 }
 
 void Disablecollider::Bombdiffused() {

@@ -65,11 +65,7 @@ void Enableknifes::on_enable() {
         hud->Isfirstknifethrown = true;
     }
     if (Pausescreen::Ismute) return;
-    if (const auto source = object().get<SoundSource>()) {
-        source->loop = Showforthis;
-        source->clip = Knifesound;
-        source->play();
-    }
+    if (const auto source = object().get<SoundSource>()) source->play(Knifesound, Showforthis);
 }
 
 void Enableknifes::Faster() { game_time::set_scale(1); }
@@ -106,11 +102,7 @@ void Enableknifes::on_trigger_enter(Collider& other) {
 
 void Enableknifes::Killit() {
     if (!Pausescreen::Ismute)
-        if (const auto source = object().get<SoundSource>()) {
-            source->loop = false;
-            source->clip = Knifehitsound;
-            source->play();
-        }
+        if (const auto source = object().get<SoundSource>()) source->play(Knifehitsound, false);
     MoveAI::Iskilledbyknife = true;
     if (timed_out()) {
         object().set_active(false);

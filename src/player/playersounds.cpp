@@ -5,9 +5,7 @@
 bool Playersounds::play(const Sound& clip, bool loop) {
     const auto source = object().get<SoundSource>();
     if (!source) return false;
-    source->clip = clip;
-    source->loop = loop;
-    source->play();
+    source->play(clip, loop);
     return true;
 }
 

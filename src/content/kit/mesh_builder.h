@@ -75,7 +75,6 @@ public:
     void mirrored(const std::function<void()>& add);
 
     bool empty() const { return indices_.empty(); }
-    int triangle_count() const { return static_cast<int>(indices_.size() / 3); }
     Mesh build() const { return make_mesh(vertices_, indices_); }
 
 private:

@@ -45,14 +45,4 @@ Clip at_ease() { return clip_of(soldier_machine(), "AI_Idle_Stand1"); }
 Clip aiming() { return clip_of(soldier_machine(), "Shootstopstate"); }
 Clip kneeling() { return clip_of(player_machine(), "Left cover"); }
 
-Clip seated() {
-    static const Clip clip = breathing({.hips = {0, 0.57f, 0},
-                                        .pelvis = {-10, 0, 0},
-                                        .left_foot = {{-0.17f, 0, 0.55f}, -8},
-                                        .right_foot = {{0.17f, 0, 0.55f}, 8},
-                                        .left = {{-0.17f, 0.88f, 0.45f}},
-                                        .right = {{0.17f, 0.88f, 0.45f}}});
-    return clip;
-}
-
 }  // namespace showpiece

@@ -21,6 +21,5 @@ namespace showpiece {
 Clip at_ease();  ///< standing, gun held low across the body
 Clip aiming();
 Clip kneeling();
-Clip seated();  ///< on a seat 0.45 high, hands on the controls
 
 }  // namespace showpiece

@@ -11,6 +11,12 @@ void SoundSource::play(float delay) {
     begin({.sound = clip, .is_clip = true, .wait = delay});
 }
 
+void SoundSource::play(const Sound& sound, bool looped) {
+    clip = sound;
+    loop = looped;
+    play();
+}
+
 void SoundSource::play_once(const Sound& sound, float loudness) { begin({.sound = sound, .loudness = loudness}); }
 
 void SoundSource::stop() {

@@ -17,6 +17,8 @@ public:
 
     /// Plays `clip` from its start, after `delay` seconds.
     void play(float delay = 0);
+    /// Makes `sound` the clip, looped or not, and plays it from its start.
+    void play(const Sound& sound, bool looped);
     /// Plays a sound on top of whatever is playing.
     void play_once(const Sound& sound, float loudness = 1);
     void stop();

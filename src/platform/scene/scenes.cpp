@@ -97,15 +97,6 @@ List<Ref<Object>> roots() { return {Life::roots().begin(), Life::roots().end()};
 Ref<Object> find(std::string_view name) { return first_with(&Object::name, name); }
 Ref<Object> find_tagged(std::string_view tag) { return first_with(&Object::tag, tag); }
 
-List<Ref<Object>> all_tagged(std::string_view tag) {
-    List<Ref<Object>> found;
-    visit_active(Life::roots(), [&](Object& object) {
-        if (object.tag == tag) found.push_back(object);
-        return false;
-    });
-    return found;
-}
-
 std::vector<Component*> active_components() {
     std::vector<Component*> found;
     visit_active(Life::roots(), [&](Object& object) {

@@ -39,7 +39,6 @@ List<Ref<Object>> roots();
 /// The first active object of that name.
 Ref<Object> find(std::string_view name);
 Ref<Object> find_tagged(std::string_view tag);
-List<Ref<Object>> all_tagged(std::string_view tag);
 /// The components of all active objects.
 std::vector<Component*> active_components();
 int object_count();

@@ -90,6 +90,8 @@ void Leveltarget::Showleveltext(int Textcount, float delay) {
 }
 
 void Leveltarget::Makeidle() {
+    // A briefing sent away by the back key before its button came must not stop the clock behind it.
+    if (!UIcontrol::Mee->Initialtext->active()) return;
     if (auto button = UIcontrol::Mee->Initialtext->child("Okbtn")) button->set_active(true);
     game_time::set_scale(0);
 }

@@ -163,6 +163,10 @@ private:
     void swap();
     void pause();
     void close_pause_panel();
+    /// Hides the controls under a panel, and gives them back when it closes only if they were up when it opened:
+    /// closed during the intro flight or a cutaway, it must not let the player act before the camera is ready.
+    void hide_controls_for_panel();
+    void restore_controls_after_panel();
     void leave_tutorial();
     void go_home();
 
@@ -180,4 +184,5 @@ private:
     void report(const char* outcome);
 
     bool lost_ = false;
+    bool controls_under_panel_ = false;  ///< the controls were up when the open panel came
 };

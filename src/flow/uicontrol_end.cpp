@@ -48,7 +48,7 @@ void UIcontrol::Makeidle() { game_time::set_scale(0); }
 
 void UIcontrol::Quitup() {
     Isquitshowing = true;
-    Disablecontrols();
+    hide_controls_for_panel();
     // The waiting tweens of a recent close would take the popup away again, with time stopped.
     for (auto part : {Quitset, Quitbg, Quitpopupbg, Quityes, Quitno}) tween::stop(part);
     tween::move(Quitset, {.y = 0, .time = 0.1f});
@@ -60,7 +60,7 @@ void UIcontrol::Quitup() {
 void UIcontrol::Quitdown() {
     cancel(&UIcontrol::Makeidle);
     game_time::set_scale(1);
-    Enablecontrols();
+    restore_controls_after_panel();
     Isquitshowing = false;
     tween::move(Quitset, {.y = 50, .time = 0.15f, .delay = 0.35f});
     tween::fade(Quitbg, {.alpha = 0, .time = 0.15f, .delay = 0.15f});

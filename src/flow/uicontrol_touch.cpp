@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <utility>
 
 #include "enemies/moveai.h"
 #include "flow/gameconfigs.h"
+#include "flow/hud_places.h"
 #include "flow/leveltarget.h"
 #include "flow/loading.h"
 #include "flow/pausescreen.h"
@@ -199,15 +201,24 @@ void UIcontrol::pause() {
     show_ad();
     _player->Checkbombs(false);
     _player->Checkknifes(false);
-    Disablecontrols();
+    hide_controls_for_panel();
     Pausesetup->set_active(true);
 }
 
 void UIcontrol::close_pause_panel() {
     restore_target_icons();
-    Enablecontrols();
+    restore_controls_after_panel();
     Pausesetup->set_active(false);
     restore_crosshair();
+}
+
+void UIcontrol::hide_controls_for_panel() {
+    controls_under_panel_ = UIcontrolsgrp->position().z == hud_z::shown;
+    Disablecontrols();
+}
+
+void UIcontrol::restore_controls_after_panel() {
+    if (std::exchange(controls_under_panel_, false)) Enablecontrols();
 }
 
 void UIcontrol::leave_tutorial() {

@@ -3,6 +3,7 @@
 #include "flow/leveltarget.h"
 
 #include "enemies/moveai.h"
+#include "flow/hud_places.h"
 #include "flow/instantiateplayers.h"
 #include "flow/pausescreen.h"
 #include "flow/showlevels.h"
@@ -57,6 +58,36 @@ TEST_F(MissionControl, CountsDownAndWaitsAtTheIntroText) {
     game.tap("Okbtn");
     game.wait(1);
     EXPECT_EQ(clock(), "04:54");
+}
+
+TEST_F(MissionControl, ABriefingSentAwayByTheBackKeyBeforeItsButtonLeavesTheClockRunning) {
+    open_level(game, 1);
+    game.until([] { return UIcontrol::Mee->Initialtext->active(); }, 3, "the briefing");
+    game.key("back");  // sends the briefing away and asks whether to quit
+    game.wait(0.5f);
+    game.key("back");  // and stays
+    game.wait(6);
+    EXPECT_EQ(game_time::scale(), 1);
+    EXPECT_FALSE(UIcontrol::Mee->Initialtext->active());
+}
+
+TEST_F(MissionControl, TheQuitQuestionClosedDuringTheIntroFlightLeavesTheControlsToItsEnd) {
+    const auto controls_shown = [] { return UIcontrol::Mee->UIcontrolsgrp->position().z == hud_z::shown; };
+    open_level(game, 1);
+    game.wait(1);
+    ASSERT_FALSE(controls_shown());
+    game.key("back");
+    game.wait(0.5f);
+    game.key("back");
+    game.wait(0.5f);
+    EXPECT_FALSE(controls_shown()) << "the player could rise before the camera is behind him";
+    game.until(controls_shown, 10, "the end of the intro flight");
+    // Afterwards the question gives them back.
+    game.key("back");
+    game.wait(0.5f);
+    EXPECT_FALSE(controls_shown());
+    game.key("back");
+    EXPECT_TRUE(controls_shown());
 }
 
 TEST_F(MissionControl, TheEndOfTheCountdownFailsOnlyAMissionThatAsksForIt) {

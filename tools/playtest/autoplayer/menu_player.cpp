@@ -31,7 +31,8 @@ public:
                 throw Failure(fmt::format("no life is left to start level {}", level_));
             return close_energy_popup(game_);
         }
-        if (press("Rateclose")) return;
+        // A player who came upon the rate or quit popup closes it, and stays.
+        if (press("Rateclose") || press("Nobutton") || press("ExitNo")) return;
         const auto page = Upgradepage::Mee;
         if (page && page->Isgotolevel) return pause();
         if (page && page->Presentscene == "Upgradepage") return on_upgrade_page();

@@ -46,10 +46,16 @@ TEST_F(MissionObjects, ExecutionerKilledOnHisRunStopsThereAndNeverFires) {
     run_seconds(0.5f);
     soldier.Checkhealth(soldier.Health);
     const Vec3 fell = soldier.object().position();
-    run_seconds(8);
-    EXPECT_FALSE(executioner.Islook);
+    // The body is cleared away after a while, so it is watched while it lies there.
+    const Ref<HostageAI2> dead = executioner;
+    int frames_seen = 0;
+    for (int frame = 0; frame < 8 * 60 && dead; ++frame, ++frames_seen) {
+        ASSERT_FALSE(dead->Islook);
+        ASSERT_LT(glm::distance(dead->object().position(), fell), 2);
+        run_frames(1);
+    }
+    EXPECT_GT(frames_seen, 60);
     EXPECT_GT(victim.Health, 0);
-    EXPECT_LT(glm::distance(soldier.object().position(), fell), 2);
 }
 
 TEST_F(MissionObjects, HurtCaptorFiresAtTheHostageThoughHisOwnAlertComesWithIt) {

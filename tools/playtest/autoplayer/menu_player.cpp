@@ -18,6 +18,7 @@ namespace {
 
 constexpr float reaction_time = 0.4f;
 constexpr float drag_time = 0.3f;
+constexpr int waits_before_going_back = 50;  // of a tenth of a second each
 
 class MenuPlayer {
 public:
@@ -31,21 +32,21 @@ public:
                 throw Failure(fmt::format("no life is left to start level {}", level_));
             return close_energy_popup(game_);
         }
-        // A player who came upon the rate or quit popup closes it, and stays.
-        if (press("Rateclose") || press("Nobutton") || press("ExitNo")) return;
+        // A player who came upon the rate or quit popup or the settings closes them, and stays.
+        if (press("Rateclose") || press("Nobutton") || press("ExitNo") || press("Settingsclose")) return;
         const auto page = Upgradepage::Mee;
         if (page && page->Isgotolevel) return pause();
         if (page && page->Presentscene == "Upgradepage") return on_upgrade_page();
         const auto map = Levelselection::Mee;
         if (map && map->Presenscene == "Levelselection") return on_map(*map);
         if (press("Contract")) return;
-        pause();
+        stuck();
     }
 
 private:
     void on_upgrade_page() {
         if (Levelselection::Selectedlevel != level_) {
-            if (!press("Upgradebackbtn")) pause();
+            if (!press("Upgradebackbtn")) stuck();
             return;
         }
         const auto guide = Purchasegun::Mee;
@@ -53,7 +54,7 @@ private:
         if (guided && guide->Helpcount < 4) return follow(*guide);
         // The guide's last step lets only the start through.
         if (at_loadout_ && !guided && is_touchable("Startmission")) return std::exchange(at_loadout_, nullptr)();
-        if (!press("Startmission") && !press("Currentupgrades")) pause();
+        if (!press("Startmission") && !press("Currentupgrades")) stuck();
     }
 
     /// Touches what the guide's arrow points at.
@@ -92,6 +93,7 @@ private:
 
     bool press(Object& object) {
         if (!sight::is_shown(object) || !sight::touch_place_of(object)) return false;
+        idle_ = 0;
         game_.tap(object);
         game_.wait(reaction_time);
         return true;
@@ -99,10 +101,19 @@ private:
 
     void pause() { game_.wait(0.1f); }
 
+    /// Nothing that this player knows is in reach: after a while he does what any player would, and goes back.
+    void stuck() {
+        pause();
+        if (++idle_ < waits_before_going_back) return;
+        idle_ = 0;
+        game_.key("back");
+    }
+
     Driver& game_;
     int level_;
     std::string icon_name_;
     std::function<void()> at_loadout_;
+    int idle_ = 0;
 };
 
 }  // namespace

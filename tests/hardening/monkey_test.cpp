@@ -163,7 +163,8 @@ TEST_P(Monkey, LeavesNoErrorNoNegativeCountAndAWayOn) {
         }
         game.on_frame = [&] { counts.check(); };
         monkey(game, static_cast<float>(seconds));
-        play_on(game, seed % 2 == 1, 1 + seed % layouts);
+        // Even seeds play the mission out, odd ones leave it: the quicker way home for the default seed.
+        play_on(game, seed % 2 == 0, 1 + seed % layouts);
     } catch (const Failure& failure) {
         ADD_FAILURE() << failure.what() << " (in " << scenes::current() << " at " << game.elapsed()
                       << " s, showing: " << fmt::format("{}", fmt::join(sight::shown_texts(), " | ")) << ")";

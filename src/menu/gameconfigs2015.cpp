@@ -34,9 +34,9 @@ void GameConfigs2015::on_start() {
         {GameEnums::Distance, 0}, {GameEnums::Coins, 10}, {GameEnums::Keys, 3}, {GameEnums::missionsUnlocked, 1}};
     for (auto [key, value] : defaults)
         if (!settings::has(key)) settings::set_int(key, value);
-    settings::set_int("gameOpenCount", settings::get_int("gameOpenCount", 0) + 1);
-    settings::set_int("fbloginandinvite",
-                      settings::has("fbloginandinvite") ? settings::get_int("fbloginandinvite", 1) + 1 : 1);
+    // Counts that stop at the top of the range, as a damaged file may hold it.
+    settings::add_int("gameOpenCount", 1);
+    settings::add_int("fbloginandinvite", 1);
 }
 
 /// A start time that can't be read ends the window, as a run out one does.

@@ -1,5 +1,7 @@
 #include "menu/gameconfigs2015.h"
 
+#include <climits>
+
 #include "menu/exitpage.h"
 #include "platform/device/device.h"
 #include "platform/device/settings.h"
@@ -39,6 +41,14 @@ TEST(AppObject, ALaterRunCountsOnAndKeepsWhatIsStored) {
     EXPECT_EQ(settings::get_int("gameOpenCount"), 5);
     EXPECT_EQ(settings::get_int("fbloginandinvite"), 8);
     EXPECT_EQ(settings::get_int("CoinsEarned"), 55);
+}
+
+TEST(AppObject, CountsStopAtTheTopOfTheRange) {
+    settings::set_int("gameOpenCount", INT_MAX);
+    settings::set_int("fbloginandinvite", INT_MAX);
+    start_app_object();
+    EXPECT_EQ(settings::get_int("gameOpenCount"), INT_MAX);
+    EXPECT_EQ(settings::get_int("fbloginandinvite"), INT_MAX);
 }
 
 struct Window {

@@ -10,6 +10,12 @@
 
 namespace {
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool built_with_address_sanitizer = true;
+#else
+constexpr bool built_with_address_sanitizer = false;
+#endif
+
 /// Resident memory of this process, in bytes.
 long resident_bytes() {
     long pages = 0, resident = 0;
@@ -45,9 +51,12 @@ TEST(Missions, FiftyInARowLeaveTheObjectCountAndMemoryFlat) {
         }
     }
     EXPECT_EQ(scenes::object_count(), objects_at_start);
-    // Memory comes back to the allocator in pieces, so a little growth is no leak; 100 kB a mission would be.
-    EXPECT_LT(resident_bytes(), memory_at_start + missions * (100 << 10))
-        << "from " << memory_at_start << " bytes after the first round";
+    // Memory comes back to the allocator in pieces, so a little growth is no leak; 100 kB a mission would be. The
+    // address sanitizer holds freed memory back on purpose, and finds leaks itself.
+    if (!built_with_address_sanitizer) {
+        EXPECT_LT(resident_bytes(), memory_at_start + missions * (100 << 10))
+            << "from " << memory_at_start << " bytes after the first round";
+    }
 }
 
 }  // namespace

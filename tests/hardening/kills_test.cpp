@@ -2,12 +2,14 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <sstream>
 
@@ -187,10 +189,13 @@ namespace {
 
 TEST(DataFolder, ASecondCopyOfTheGameOnItIsRefusedWithAClearLineAndTheFirstPlaysOn) {
     TemporaryFolder data;
-    // The first copy holds the folder while it waits for more commands.
-    FILE* first = popen(fmt::format("cd '{}' && (printf 'until scene Helplevel1\\n'; sleep 3; printf 'state\\n') | "
+    // The first copy holds the folder while it waits for more commands, until the pipe is closed below.
+    TemporaryFolder pipes;
+    const std::string hold = pipes.path + "/hold";
+    ASSERT_EQ(mkfifo(hold.c_str(), 0600), 0);
+    FILE* first = popen(fmt::format("cd '{}' && (printf 'until scene Helplevel1\\n'; cat '{}'; printf 'state\\n') | "
                                     "./playtest --data {} 2>/dev/null",
-                                    programs::folder().string(), data.path)
+                                    programs::folder().string(), hold, data.path)
                             .c_str(),
                         "r");
     char answer[4096];
@@ -204,6 +209,7 @@ TEST(DataFolder, ASecondCopyOfTheGameOnItIsRefusedWithAClearLineAndTheFirstPlays
         EXPECT_THAT(output, testing::HasSubstr(refusal)) << second;
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << second << ": " << output;
     }
+    std::ofstream(hold).close();  // lets the first copy go on
     ASSERT_TRUE(fgets(answer, sizeof answer, first));
     EXPECT_THAT(answer, testing::HasSubstr(R"("scene":"Helplevel1")"));
     EXPECT_EQ(pclose(first), 0);

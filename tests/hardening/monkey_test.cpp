@@ -115,7 +115,13 @@ void play_on(Driver& game, bool finish, int next_level) {
         if (in_tutorial()) {
             play_tutorial(game);
         } else if (scenes::current() == "Levelcomplete") {
-            back_to_menu(game);
+            // The touches may have left the result page already, on its way to the menu.
+            keep_at(
+                game, [] { return scenes::current() != "Levelcomplete"; },
+                [&] {
+                    if (!tap_any(game, {"Levelcontinue", "Continue", "Quit"})) game.wait(0.1f);
+                },
+                30, "a way from the result page");
         } else if (UIcontrol::Mee) {
             finish ? finish_mission(game) : leave_mission(game);
         } else {

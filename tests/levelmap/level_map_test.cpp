@@ -54,6 +54,8 @@ TEST_F(LevelMap, OpensTheHighestLevelsBriefingByItself) {
     EXPECT_EQ(Levelselection::Selectedlevel, 12);
     EXPECT_EQ(Levelselection::Selectedthemenumber, 3);
     EXPECT_TRUE(sight::is_shown("Play"));
+    // The reward reads as the main menu's cash does: a dollar sign and plain digits.
+    EXPECT_EQ(map().Cashtext->text, "$4750");
 }
 
 TEST_F(LevelMap, ATapOnALockedLevelOpensNothingAndOnAnOpenOneItsBriefing) {

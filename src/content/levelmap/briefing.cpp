@@ -29,13 +29,8 @@ constexpr Vec3 second_enemy{left_x + 0.85f, -1.5f, 0};
 
 constexpr ui::LabelStyle caption{.font = Font::title, .size = 0.3f, .color = palette::muted, .align = Align::left};
 
-/// Dollars with a comma between the thousands.
-std::string cash_text(float amount) {
-    std::string digits = std::to_string(static_cast<long>(std::lround(amount)));
-    for (auto at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), ",");
-    return "$" + digits;
-}
+/// Dollars in plain digits, as every cash figure of the game reads.
+std::string cash_text(float amount) { return "$" + std::to_string(std::lround(amount)); }
 
 /// The briefing's tables, for all 101 levels and every place in the cycles.
 void fill_tables(Levelselection& map) {

@@ -93,9 +93,10 @@ void build_right_panel(Levelselection& map, Object& popup) {
                                 .align = Align::left,
                                 .anchor = Anchor::top,
                                 .wrap_width = 2.9f});
-    map.Textbg = ui::panel(popup, "Textbg", {right_x, 0.35f, 0.02f}, {3.15f, 1.3f}, ui::panels::inset).object();
+    // The goal runs to three lines at most; the well of the details starts below its third.
+    map.Textbg = ui::panel(popup, "Textbg", {right_x, 0.27f, 0.02f}, {3.15f, 1.22f}, ui::panels::inset).object();
     map.Findtext = ui::label(
-        popup, "Findtext", {text_left + 0.05f, 0.85f, 0}, "",
+        popup, "Findtext", {text_left + 0.05f, 0.8f, 0}, "",
         {.size = 0.23f, .color = palette::white, .align = Align::left, .anchor = Anchor::top, .wrap_width = 2.85f});
 
     Object& cash = ui::icon(popup, "cash", {text_left + 0.15f, -0.6f, 0}, 0.34f, palette::green).object();

@@ -55,7 +55,11 @@ void remove_leaf(btDbvtNode*& leaf, bool in_mobile_tree) {
 }  // namespace
 
 Entry::Entry(Collider& collider)
-    : collider(collider), life(++lives), mobile(dynamic_cast<CharacterShape*>(&collider) != nullptr) {
+    : collider(collider),
+      object(collider.object()),
+      life(++lives),
+      mobile(dynamic_cast<CharacterShape*>(&collider) != nullptr),
+      serial_(collider.serial()) {
     collider.object().matrix();  // only once the placement has been read are we told of moves
     mark_stale();
 }
@@ -69,7 +73,7 @@ Entry::~Entry() {
 
 const Roster<Entry>& Entry::triggers() { return trigger_entries; }
 
-int Entry::layer() const { return collider.object().layer; }
+int Entry::layer() const { return object.layer; }
 
 void Entry::mark_stale() {
     if (stale_slot_ >= 0) return;

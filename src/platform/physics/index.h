@@ -24,7 +24,7 @@ struct Entry {
     static Entry* of(const Collider& collider) { return collider.entry_.get(); }
     static const Roster<Entry>& triggers();
 
-    std::uint64_t serial() const { return collider.serial(); }
+    std::uint64_t serial() const { return serial_; }
     int layer() const;
     /// False for a collider that is scaled to nothing.
     bool has_extent() const { return leaf_; }
@@ -37,6 +37,7 @@ struct Entry {
     void mark_orphaned();
 
     Collider& collider;
+    Object& object;            ///< the collider's, kept at hand for the searches
     const std::uint64_t life;  ///< differs each time the collider is enabled
     Shape shape;
     Bounds bounds;
@@ -57,6 +58,7 @@ private:
     void find_body();
     void place_leaf();
 
+    std::uint64_t serial_;  ///< the collider's, kept at hand for the searches
     btDbvtNode* leaf_ = nullptr;
     bool in_mobile_tree_ = false;
     int stale_slot_ = -1;

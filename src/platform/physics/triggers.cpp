@@ -1,5 +1,7 @@
 #include "platform/physics/triggers.h"
 
+#include <algorithm>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -18,10 +20,11 @@ constexpr float longest_stride = 4;
 /// Two things that touch, the older first.
 template <class T>
 struct Overlap {
-    Overlap(T& a, T& b, std::uint64_t lives = 0)
-        : first(a.serial() < b.serial() ? a : b),
-          second(a.serial() < b.serial() ? b : a),
-          key(first->serial(), second->serial(), lives) {}
+    Overlap(T& a, T& b) : Overlap(a, a.serial(), b, b.serial(), 0) {}
+    Overlap(T& a, std::uint64_t a_serial, T& b, std::uint64_t b_serial, std::uint64_t lives)
+        : first(a_serial < b_serial ? a : b),
+          second(a_serial < b_serial ? b : a),
+          key(std::min(a_serial, b_serial), std::max(a_serial, b_serial), lives) {}
 
     bool operator<(const Overlap& other) const { return key < other.key; }
     bool operator==(const Overlap& other) const { return key == other.key; }
@@ -32,16 +35,85 @@ struct Overlap {
 
 enum class Change { left, stayed, entered };
 
-/// Replaces `known` with `now`, and reports what left and then, in order, what stayed or entered.
+/// Finds pairs among those that touched at the last step. A crowd makes tens of thousands of them in a step, nearly
+/// all the same as before, so this is much quicker than sorting them afresh.
+template <class T>
+class Lookup {
+public:
+    explicit Lookup(const std::vector<Overlap<T>>& known) : known_(known) {
+        std::size_t size = 16;
+        while (size < 2 * known.size()) size *= 2;
+        slots_.assign(size, 0);
+        for (std::size_t place = 0; place < known.size(); ++place) {
+            std::size_t slot = first_slot(known[place]);
+            while (slots_[slot]) slot = next(slot);
+            slots_[slot] = static_cast<std::uint32_t>(place + 1);
+        }
+    }
+
+    /// The pair's place in `known`, or none.
+    std::optional<std::size_t> find(const Overlap<T>& pair) const {
+        for (std::size_t slot = first_slot(pair); slots_[slot]; slot = next(slot))
+            if (known_[slots_[slot] - 1] == pair) return slots_[slot] - 1;
+        return std::nullopt;
+    }
+
+private:
+    std::size_t first_slot(const Overlap<T>& pair) const {
+        const auto [first, second, lives] = pair.key;
+        std::uint64_t mixed = first * 0x9e3779b97f4a7c15 ^ second * 0xc2b2ae3d27d4eb4f ^ lives;
+        mixed ^= mixed >> 29;
+        return mixed & (slots_.size() - 1);
+    }
+    std::size_t next(std::size_t slot) const { return (slot + 1) & (slots_.size() - 1); }
+
+    const std::vector<Overlap<T>>& known_;
+    std::vector<std::uint32_t> slots_;  ///< a place in `known_` plus one; 0 is free
+};
+
+/// Replaces `known` with what was `found`, in order and without repeats, and reports what left and then, in order,
+/// what stayed or entered. A report may change `known`, so the walk is through copies.
 template <class T, class Report>
-void compare(std::vector<Overlap<T>>& known, std::vector<Overlap<T>> now, Report&& report) {
-    std::sort(now.begin(), now.end());
-    now.erase(std::unique(now.begin(), now.end()), now.end());
+void compare(std::vector<Overlap<T>>& known, const std::vector<Overlap<T>>& found, Report&& report) {
+    // What stays keeps its place in `known`, which is in order already; only what is new needs sorting.
+    std::vector<char> stays(known.size());
+    std::vector<Overlap<T>> fresh;
+    {
+        const Lookup<T> lookup(known);
+        for (const auto& pair : found) {
+            if (const auto place = lookup.find(pair))
+                stays[*place] = true;
+            else
+                fresh.push_back(pair);
+        }
+    }
+    std::sort(fresh.begin(), fresh.end());
+    fresh.erase(std::unique(fresh.begin(), fresh.end()), fresh.end());
+
+    std::vector<Overlap<T>> now;
+    std::vector<char> was_known;
+    now.reserve(known.size() + fresh.size());
+    was_known.reserve(now.capacity());
+    auto next_fresh = fresh.begin();
+    const auto add_fresh_before = [&](const Overlap<T>* limit) {
+        for (; next_fresh != fresh.end() && (!limit || *next_fresh < *limit); ++next_fresh) {
+            now.push_back(*next_fresh);
+            was_known.push_back(false);
+        }
+    };
+    for (std::size_t place = 0; place < known.size(); ++place) {
+        if (!stays[place]) continue;
+        add_fresh_before(&known[place]);
+        now.push_back(known[place]);
+        was_known.push_back(true);
+    }
+    add_fresh_before(nullptr);
+
     const auto before = std::exchange(known, now);
-    for (const auto& pair : before)
-        if (!std::binary_search(now.begin(), now.end(), pair)) report(pair, Change::left);
-    for (const auto& pair : now)
-        report(pair, std::binary_search(before.begin(), before.end(), pair) ? Change::stayed : Change::entered);
+    for (std::size_t place = 0; place < before.size(); ++place)
+        if (!stays[place]) report(before[place], Change::left);
+    for (std::size_t place = 0; place < now.size(); ++place)
+        report(now[place], was_known[place] ? Change::stayed : Change::entered);
 }
 
 std::vector<Overlap<Collider>> overlaps;
@@ -50,7 +122,7 @@ long steps = 0;
 
 bool can_meet(const Entry& a, const Entry& b) {
     if (!a.collider.is_trigger() && !b.collider.is_trigger()) return false;
-    if (&a.collider.object() == &b.collider.object() || (a.body && a.body == b.body)) return false;
+    if (&a.object == &b.object || (a.body && a.body == b.body)) return false;
     return (a.body || a.mobile || b.body || b.mobile) && layers_collide(a.layer(), b.layer());
 }
 
@@ -59,7 +131,8 @@ void collect(const Entry& entry, const Shape& shape, const Bounds& bounds, std::
     find_near(bounds, candidates);
     for (const Entry* other : candidates)
         if (can_meet(entry, *other) && overlap(shape, other->shape))
-            found.emplace_back(entry.collider, other->collider, entry.life + other->life);
+            found.emplace_back(entry.collider, entry.serial(), other->collider, other->serial(),
+                               entry.life + other->life);
 }
 
 /// What the entry went through since the last step, if it moved farther than it is thick.
@@ -83,8 +156,13 @@ void report(const Overlap<Collider>& pair, Change change) {
                                                   : &Behaviour::on_trigger_enter;
     const Ref<Object> first_body = a->body ? &a->body->object() : nullptr;
     const Ref<Object> second_body = b->body ? &b->body->object() : nullptr;
-    tell_owners(*pair.first, first_body, [&](Behaviour& behaviour) { (behaviour.*event)(*pair.second); });
-    tell_owners(*pair.second, second_body, [&](Behaviour& behaviour) { (behaviour.*event)(*pair.first); });
+    const bool stays = change == Change::stayed;
+    tell_owners(*pair.first, first_body, [&](Behaviour& behaviour) {
+        if (!stays || behaviour.hears_trigger_stays()) (behaviour.*event)(*pair.second);
+    });
+    tell_owners(*pair.second, second_body, [&](Behaviour& behaviour) {
+        if (!stays || behaviour.hears_trigger_stays()) (behaviour.*event)(*pair.first);
+    });
 }
 
 void report_flat(const Overlap<FlatCollider>& pair, Change change) {
@@ -107,7 +185,7 @@ void report_triggers() {
         collect_passed(*trigger, now);
     }
     for (Entry* solid : dynamics::moving_solids()) collect_passed(*solid, now);
-    compare(overlaps, std::move(now), report);
+    compare(overlaps, now, report);
 }
 
 void report_flat_triggers() {
@@ -117,7 +195,7 @@ void report_flat_triggers() {
         for (auto b = a + 1; b != all.end(); ++b)
             if (layers_collide((*a)->object().layer, (*b)->object().layer) && (*a)->overlaps(**b))
                 now.emplace_back(**a, **b);
-    compare(flat_overlaps, std::move(now), report_flat);
+    compare(flat_overlaps, now, report_flat);
 }
 
 void forget_flat_overlaps(const FlatCollider& collider) {

@@ -49,13 +49,17 @@ public:
     /// That finger was lifted, wherever it is now. Nothing is called if the system took it away.
     virtual void on_release() {}
     virtual void on_trigger_enter(Collider&) {}
-    virtual void on_trigger_stay(Collider&) {}
+    virtual void on_trigger_stay(Collider&) { ignores_trigger_stays_ = true; }
     virtual void on_trigger_exit(Collider&) {}
     virtual void on_flat_trigger_enter(FlatCollider&) {}
     virtual void on_flat_trigger_exit(FlatCollider&) {}
     virtual void on_collision(const Contact&) {}
     /// The named messages that this class answers. Return a function-local static table.
     virtual const MessageTable& messages() const;
+
+    /// False once on_trigger_stay has been found to do nothing here. A crowd has tens of thousands of such stays in a
+    /// frame, and hardly anyone listens to them.
+    bool hears_trigger_stays() const { return !ignores_trigger_stays_; }
 
 private:
     friend struct Life;
@@ -76,4 +80,5 @@ private:
     std::vector<Call> calls_;
     unsigned routine_epoch_ = 0;
     bool started_ = false;
+    bool ignores_trigger_stays_ = false;
 };

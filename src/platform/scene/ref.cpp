@@ -5,14 +5,11 @@
 
 namespace {
 
-// Slot 0 is never handed out, so an empty Handle is never alive.
-std::vector<std::uint32_t> generations;
+using handles::generations;
 std::vector<std::uint32_t> free_slots;
 std::uint64_t last_serial = 0;
 
 }  // namespace
-
-bool Handle::alive() const { return slot != 0 && generations[slot] == generation; }
 
 Tracked::Tracked() : serial_(++last_serial) {
     if (free_slots.empty()) {

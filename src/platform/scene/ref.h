@@ -3,13 +3,20 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <vector>
+
+namespace handles {
+/// Each slot's generation, which grows as its target is removed. Slot 0 is never handed out.
+inline std::vector<std::uint32_t> generations;
+}  // namespace handles
 
 /// A slot number and the generation that the slot had when it was handed out.
 struct Handle {
     std::uint32_t slot = 0;
     std::uint32_t generation = 0;
 
-    bool alive() const;
+    // Asked every time a Ref is used, so it is kept where it can be inlined.
+    bool alive() const { return slot != 0 && handles::generations[slot] == generation; }
 };
 
 /// The base of everything that a Ref can point at.

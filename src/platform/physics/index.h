@@ -47,6 +47,7 @@ struct Entry {
     // Kept by the triggers, for those entries whose path they sweep.
     Vec3 swept_to{};
     long swept_at = -1;
+    std::uint64_t unheard_at = 0;  ///< none of the owners listened to a stay since this many callbacks
 
     // Kept by the simulation.
     bool stands_in = false;

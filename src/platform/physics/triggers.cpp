@@ -145,24 +145,39 @@ void collect_passed(Entry& entry, std::vector<Overlap<Collider>>& found) {
     collect(entry, path, path.bounds(), found);
 }
 
+/// Rises with each callback that the reports make, and with each step: any of them may change who listens.
+std::uint64_t callbacks_made = 0;
+
+/// Tells the owners of one side of a pair. For a stay it remembers, until the next callback, when none of them
+/// listened: a crowd has tens of thousands of pairs that still touch, and hardly anyone hears of them.
+void tell_side(Collider& collider, Ref<Object> body, Collider& other, Change change) {
+    Entry* entry = Entry::of(collider);
+    const bool stays = change == Change::stayed;
+    if (stays && entry && entry->unheard_at == callbacks_made) return;
+
+    const auto event = change == Change::left ? &Behaviour::on_trigger_exit
+                       : stays                ? &Behaviour::on_trigger_stay
+                                              : &Behaviour::on_trigger_enter;
+    bool heard = false;
+    tell_owners(collider, body, [&](Behaviour& behaviour) {
+        if (stays && !behaviour.hears_trigger_stays()) return;
+        heard = true;
+        ++callbacks_made;
+        (behaviour.*event)(other);
+    });
+    if (stays && !heard && entry) entry->unheard_at = callbacks_made;
+}
+
 // A callback may switch either collider off, and the other side must then still hear of this meeting.
 void report(const Overlap<Collider>& pair, Change change) {
     const Entry* a = pair.first ? Entry::of(*pair.first) : nullptr;
     const Entry* b = pair.second ? Entry::of(*pair.second) : nullptr;
     if (!a || !b || a->life + b->life != std::get<2>(pair.key)) return;
 
-    const auto event = change == Change::left     ? &Behaviour::on_trigger_exit
-                       : change == Change::stayed ? &Behaviour::on_trigger_stay
-                                                  : &Behaviour::on_trigger_enter;
     const Ref<Object> first_body = a->body ? &a->body->object() : nullptr;
     const Ref<Object> second_body = b->body ? &b->body->object() : nullptr;
-    const bool stays = change == Change::stayed;
-    tell_owners(*pair.first, first_body, [&](Behaviour& behaviour) {
-        if (!stays || behaviour.hears_trigger_stays()) (behaviour.*event)(*pair.second);
-    });
-    tell_owners(*pair.second, second_body, [&](Behaviour& behaviour) {
-        if (!stays || behaviour.hears_trigger_stays()) (behaviour.*event)(*pair.first);
-    });
+    tell_side(*pair.first, first_body, *pair.second, change);
+    tell_side(*pair.second, second_body, *pair.first, change);
 }
 
 void report_flat(const Overlap<FlatCollider>& pair, Change change) {
@@ -177,6 +192,7 @@ void report_flat(const Overlap<FlatCollider>& pair, Change change) {
 void report_triggers() {
     update_index();
     ++steps;
+    ++callbacks_made;
     std::vector<Overlap<Collider>> now;
     now.reserve(overlaps.size());
     for (Entry* trigger : Entry::triggers()) {

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int launches = 5;
 
-/// The heaviest layout to build and draw, and the level that plays it.
+/// One of the dearest layouts to load and draw, and the level that plays it.
 constexpr int heaviest_level = 16;
 
 using Clock = std::chrono::steady_clock;
@@ -109,7 +109,7 @@ void launch_to_splash(benchmark::State& state) {
     state.SetLabel("target: 500 ms");
 }
 
-/// The splash, the menu and then the heaviest mission, all drawn, with ten seconds of its fight.
+/// The splash, the menu and then a mission that is dear to load, all drawn, with ten seconds of it.
 void peak_memory(benchmark::State& state) {
     try {
         for (auto _ : state) {

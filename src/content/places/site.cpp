@@ -27,18 +27,26 @@ void Site::put_cover(Spot spot, float ahead, const Prop& cover) {
     scenery_.put(prop, scenery_.point_of(spot) + rotation_of({0, spot.heading, 0}) * Vec3{0, 0, ahead}, spot.heading);
 }
 
+void Site::restyle(Prop surroundings, std::function<void(Daylight&)> light) {
+    own_surroundings_ = std::move(surroundings);
+    own_light_ = std::move(light);
+}
+
 Vec3 Site::world(Spot spot, float lift) const { return origin + scenery_.point_of(spot) + Vec3{0, lift, 0}; }
 
 void Site::finish() {
     const Vec3 middle{surroundings_.x, surroundings_.y.value_or(0), surroundings_.z};
-    scenery_.put(place_.surroundings, middle, surroundings_.heading);
+    scenery_.put(own_surroundings_ ? own_surroundings_ : place_.surroundings, middle, surroundings_.heading);
     scenery_.finish();
 
     if (walked_.empty()) walkable({});
     ground_.add<NavMesh>().area = {walked_.min - walk_margin, walked_.max + walk_margin};
 
     auto& day = ground_.add<Daylight>();
-    place_.light(day);
+    if (own_light_)
+        own_light_(day);
+    else
+        place_.light(day);
     day.shadow_area = {walked_.min - shadow_margin, walked_.max + shadow_margin};
     day.shadow_area.min.y = lowest_shadow;
     day.shadow_area.max.y = tallest_shadow_caster;

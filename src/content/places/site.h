@@ -15,6 +15,9 @@ public:
 
     /// Moves and turns the place's surroundings, whose middle otherwise lies at (0, 35).
     void surroundings(Spot middle) { surroundings_ = middle; }
+    /// Gives this site surroundings and a light of its own, in place of those that the place's sites share; an empty
+    /// one keeps the place's.
+    void restyle(Prop surroundings, std::function<void(Daylight&)> light);
     void put(const Prop& prop, Spot spot);
     void put(const Prop& prop, std::initializer_list<Spot> spots);
     /// Low cover, `ahead` of a spot along its heading. With none given, the next of the place's kinds.
@@ -33,6 +36,8 @@ private:
     Object& ground_;
     Scenery scenery_;
     Spot surroundings_{0, 35};
+    Prop own_surroundings_;
+    std::function<void(Daylight&)> own_light_;
     Bounds walked_;
     std::size_t covers_put_ = 0;
 };

@@ -46,6 +46,7 @@ Prop billboard(Vec3 size) {
 }  // namespace
 
 void dress_billboard_roof(Site& site) {
+    restyle(site, neon_evening);
     // The plant deck in the far left corner, first, since what stands on it comes later; its stairs come down
     // towards the middle of the roof.
     site.put(platform({10, 3, 7}, deck_stone), {-13, 56});

@@ -13,6 +13,7 @@ namespace city {
 using namespace props;
 
 void dress_perch_roof(Site& site) {
+    restyle(site, night_evening);
     // The machine room whose top is the perch, and the stairs up its back.
     site.put(platform({7, 3.4f, 6}, brick), {0, -1});
     site.put(stairs({2, 3.4f, 5}, steel), {-2.2f, -9});

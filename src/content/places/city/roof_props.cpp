@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/places/city/city.h"
+#include "content/places/markings.h"
 
 namespace city {
 
@@ -147,6 +148,21 @@ Prop skylight(Vec2 size) {
     };
 }
 
+Prop helipad(float radius) {
+    return [=](Scenery& scenery) {
+        constexpr Color paint = rgb(0xf2c14e);
+        constexpr int dashes = 20;
+        const float dash = 2 * pi * radius / dashes * 0.95f;
+        for (int i = 0; i < dashes; ++i) {
+            const float bearing = 360.f * i / dashes;
+            scenery.put(props::line(dash, paint, 0.35f), rotation_of({0, bearing, 0}) * Vec3{radius, 0, 0}, bearing);
+        }
+        const float letter = radius * 0.55f;
+        for (float x : {-letter / 2, letter / 2}) scenery.put(props::line(letter, paint, 0.4f), {x, 0, 0});
+        scenery.put(props::line(letter, paint, 0.4f), {}, 90);
+    };
+}
+
 Prop duct(float length) {
     return [=](Scenery& scenery) {
         MeshBuilder& mesh = scenery.mesh();
@@ -161,10 +177,10 @@ Prop duct(float length) {
     };
 }
 
-Prop parapet(float length, float height) {
+Prop parapet(float length, float height, Color walls) {
     return [=](Scenery& scenery) {
         MeshBuilder& mesh = scenery.mesh();
-        scenery.block({0, height / 2, 0}, {length, height, 0.4f}, brick, Surface::concrete);
+        scenery.block({0, height / 2, 0}, {length, height, 0.4f}, walls, Surface::concrete);
         mesh.box({0, height + 0.06f, 0}, {length + 0.05f, 0.12f, 0.55f}, stone);
     };
 }

@@ -11,7 +11,14 @@ namespace city {
 
 using namespace props;
 
+namespace {
+
+constexpr Color terrace_walls = rgb(0xc8ac94);
+
+}  // namespace
+
 void dress_tank_roof(Site& site) {
+    restyle(site, brick_quarter_evening);
     // The plant deck at the far end, first, since what stands on it comes later.
     site.put(platform({20, 3, 8}, stone.shaded(0.9f)), {0, 64});
     site.put(stairs({2, 3, 5}, steel), {{-8.5f, 55}, {8.5f, 55}});
@@ -45,9 +52,11 @@ void dress_tank_roof(Site& site) {
 }
 
 void dress_relay_roof(Site& site) {
+    restyle(site, glass_evening);
     // The penthouse, first, since what stands on it comes later.
     site.put(penthouse({34, 3.4f, 30}), {2, 62});
     site.put(stairs({2.2f, 3.4f, 6.5f}, steel), {{-9, 40.5f}, {13, 40.5f}});
+    site.put(helipad(4.2f), {2, 64});
     site.put(antenna(16), {12, 72});
     site.put(antenna(10), {-11, 74});
     site.put(dish, {{-12, 66, 20}, {16, 62, -25}});
@@ -70,10 +79,11 @@ void dress_relay_roof(Site& site) {
 }
 
 void dress_terrace_roof(Site& site) {
+    restyle(site, rose_evening);
     // The upper terrace that the player starts on, with its parapet and two flights down to the roof below.
-    site.put(platform({30, 3, 16}, brick.shaded(0.9f)), {0, 2});
-    site.put(parapet(10, 0.9f), {-10, 9.8f});
-    site.put(parapet(9, 0.9f), {5.5f, 9.8f});
+    site.put(platform({30, 3, 16}, stone), {0, 2});
+    site.put(parapet(10, 0.9f, terrace_walls), {-10, 9.8f});
+    site.put(parapet(9, 0.9f, terrace_walls), {5.5f, 9.8f});
     site.put(stairs({2.2f, 3, 6}, steel), {{-2.5f, 16, 180}, {12, 16, 180}});
     site.put(antenna(9), {-12, -4});
     site.put(stair_hut({5, 3, 4}), {6, -3});

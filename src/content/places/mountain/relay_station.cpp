@@ -7,6 +7,7 @@
 #include "content/places/props.h"
 #include "content/places/site.h"
 #include "content/places/structures.h"
+#include "platform/render/light.h"
 
 namespace mountain {
 
@@ -20,6 +21,19 @@ constexpr Color dish_grey = rgb(0xcfd5da);
 constexpr Color gantry_steel = rgb(0x56636e);
 constexpr Color shelter_green = rgb(0x5b6f5a);
 constexpr Color steel_grey = rgb(0x8a9096);
+
+/// The station is seen late in the afternoon: a low, warm sun that throws long shadows over the snow and lights
+/// the mast against a paler sky than the other sites'.
+void late_afternoon(Daylight& day) {
+    day.sun_direction = {-0.42f, -0.38f, 0.82f};
+    day.sun = rgb(0xffd6a6);
+    day.sky_light = rgb(0x9aa8cc);
+    day.ground_light = rgb(0xd8c8c0);
+    day.zenith = rgb(0x4c6aa6);
+    day.horizon = rgb(0xf2d9c4);
+    day.fog_start = 50;
+    day.fog_end = 420;
+}
 
 /// A three-legged lattice mast `height` high, banded red and white, with a lamp on top. Only its legs stop shots.
 Prop lattice_mast(float height) {
@@ -108,6 +122,7 @@ void snowcat(Scenery& scenery) {
 
 void dress_relay_station(Site& site) {
     site.surroundings({4, 30});
+    site.restyle({}, late_afternoon);
     // The track climbs from the vehicle park, swings right round the snowcat shed and back to the yard gate.
     site.put(road({6, 22}), {-0.5f, 8});
     site.put(road({6, 14}), {3.5f, 23, 28});

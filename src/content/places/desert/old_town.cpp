@@ -115,7 +115,7 @@ void dress_town_edge(Site& site) {
     site.put(house({8, 3.2f, 7}, ochre), {9, 70});
     site.put(drum_group, {{3, 63}, {-13, 62}});
     site.put(palm, {{15, 64}, {-15, 70}});
-    site.put(lamp_post, {{5, -3, 0}, {10, 44, -90}});
+    site.put(lamp_post, {{7, 5, 0}, {10, 44, -90}});
     site.walkable({-16, -4});
     site.walkable({30, 66});
 }

@@ -95,7 +95,7 @@ extern const Evening neon_evening;
 extern const Evening glass_evening;
 /// The quiet perch's: night has nearly fallen, and few windows are lit.
 extern const Evening night_evening;
-/// The terrace roof's: the last rose light over a quarter of tiled roofs and roof gardens.
+/// The terrace roof's: the last rose light over a tiled courtyard and a quarter of low stucco blocks.
 extern const Evening rose_evening;
 
 /// The roof and the city round it, on such an evening.

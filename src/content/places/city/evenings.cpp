@@ -51,7 +51,7 @@ const Evening brick_quarter_evening{
     .horizon = rgb(0xf0a060),
     .fog_start = 90,
     .fog_end = 620,
-    .roof = rgb(0x8f8577),
+    .roof = rgb(0xa08a72),
     .slab = 8,
     .joint = 0,
     .walls = rgb(0x9a5038),

@@ -1,7 +1,10 @@
 #include "content/kit/mesh_builder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <glm/matrix.hpp>
 
 #include "content/kit/outline.h"
@@ -204,6 +207,16 @@ void MeshBuilder::face(const Ring& corners, Paint paint) {
     for (Vec3 point : points)
         vertices_.push_back({.position = point, .normal = normal, .color = paint.color, .glow = paint.glow});
     for (std::uint32_t i = 2; i < points.size(); ++i) add_triangle(first, first + i - 1, first + i);
+}
+
+void MeshBuilder::highest_first() {
+    std::vector<std::array<std::uint32_t, 3>> triangles(indices_.size() / 3);
+    std::memcpy(triangles.data(), indices_.data(), triangles.size() * sizeof(triangles[0]));
+    std::ranges::stable_sort(triangles, std::greater{}, [&](const std::array<std::uint32_t, 3>& triangle) {
+        return std::max(
+            {vertices_[triangle[0]].position.y, vertices_[triangle[1]].position.y, vertices_[triangle[2]].position.y});
+    });
+    std::memcpy(indices_.data(), triangles.data(), triangles.size() * sizeof(triangles[0]));
 }
 
 void MeshBuilder::face_towards(Vec3 outward, Ring corners, Paint paint) {

@@ -74,6 +74,10 @@ public:
     /// Runs `add` twice, the second time with x turned into -x.
     void mirrored(const std::function<void()>& add);
 
+    /// Puts the triangles whose highest corner is higher first, keeping the order of those as high. For level
+    /// surfaces seen from above, that is near to far, so what lies on top hides what is under it before it is shaded.
+    void highest_first();
+
     bool empty() const { return indices_.empty(); }
     Mesh build() const { return make_mesh(vertices_, indices_); }
 

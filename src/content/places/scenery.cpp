@@ -98,6 +98,7 @@ void Scenery::finish() {
         if (!mesh.empty()) root_.add_child("Scenery mesh").add<Model>(mesh.build()).fixed = true;
     meshes_.clear();
     if (flats_.empty()) return;
+    flats_.highest_first();
     auto& ground = root_.add_child("Ground mesh").add<Model>(flats_.build());
     ground.fixed = true;
     ground.casts_shadow = false;

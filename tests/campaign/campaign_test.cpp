@@ -13,8 +13,8 @@
 
 namespace {
 
-/// The last level that the campaign reaches with a layout for every level before it. Raise it as layouts come.
-constexpr int campaign_reach = 25;
+/// The whole campaign, to the last level.
+constexpr int campaign_reach = 101;
 
 TEST(Campaign, AFreshInstallPlaysTheTutorialsAndWinsEveryLevelInTurnOnEarnedCash) {
     Driver game;

@@ -59,6 +59,7 @@ void bulleteffect::on_enable() {
     if (auto source = object().get<SoundSource>()) {
         if (Pausescreen::Ismute) source->mute = true;
         source->full_distance = is_sniper_mission() ? 30 : 25;
+        source->far_distance = source->full_distance + 5;
     }
 }
 

@@ -73,6 +73,7 @@ void MoveAI::on_start() {
         // A soldier brought in by a wave comes after the HUD silenced the level's sources.
         voice->mute = Pausescreen::Ismute;
         voice->full_distance = is_sniper_mission() ? 27 : 25;
+        voice->far_distance = 30;
     }
 }
 

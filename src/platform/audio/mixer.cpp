@@ -74,6 +74,9 @@ void Mixer::sound(const SoundSource& source, SoundSource::Voice& voice, const Ob
     if (source.positional && listener) {
         playback.place = glm::conjugate(listener->rotation()) * (source.object().position() - listener->position());
         playback.full_distance = source.full_distance;
+        playback.far_distance = source.far_distance;
+        // Out of hearing it needs no channel; it keeps its time and is heard again on coming nearer.
+        if (source.far_distance > 0 && glm::length(playback.place) >= source.far_distance) return release(voice);
     }
     if (voice.channel)
         current_output->adjust(voice.channel, playback);

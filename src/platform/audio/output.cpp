@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <limits>
 
 #include "platform/audio/sound_data.h"
 
@@ -71,6 +72,8 @@ std::unique_ptr<Output> Output::on(std::unique_ptr<Device> device, std::vector<i
 
 Output::Output(std::unique_ptr<Device> device) : device_(std::move(device)), channels_(channel_count) {
     alListenerf(AL_GAIN, master_gain);
+    // Sources with a hearing limit fade out evenly to it; the others fade as sound does in the open.
+    alEnable(AL_SOURCE_DISTANCE_MODEL);
     alGenSources(channel_count, channels_.data());
     if (alGetError() != AL_NO_ERROR) channels_.clear();
     free_channels_ = channels_;
@@ -108,6 +111,9 @@ void Output::adjust(int channel, const Playback& playback) {
     alSourcef(channel, AL_PITCH, playback.pitch);
     alSourcei(channel, AL_LOOPING, playback.loop);
     alSourcef(channel, AL_REFERENCE_DISTANCE, playback.full_distance);
+    const bool limited = playback.far_distance > playback.full_distance;
+    alSourcei(channel, AL_DISTANCE_MODEL, limited ? AL_LINEAR_DISTANCE_CLAMPED : AL_INVERSE_DISTANCE_CLAMPED);
+    alSourcef(channel, AL_MAX_DISTANCE, limited ? playback.far_distance : std::numeric_limits<float>::max());
     // The library's listener stays at the origin and looks down -z.
     alSource3f(channel, AL_POSITION, playback.place.x, playback.place.y, -playback.place.z);
 }

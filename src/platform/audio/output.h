@@ -17,6 +17,7 @@ struct Playback {
     bool loop = false;
     Vec3 place{};  ///< in the listener's own space
     float full_distance = 1;
+    float far_distance = 0;  ///< 0 for none
 };
 
 /// An OpenAL device and its channels. Only one may be open at a time.

@@ -14,6 +14,7 @@ public:
     bool play_on_enable = false;
     bool positional = false;   ///< heard from its place, by the main camera or else the first perspective one
     float full_distance = 10;  ///< positional: it fades beyond this
+    float far_distance = 0;    ///< positional: out of hearing from here on, having faded out evenly; 0 for no limit
 
     /// Plays `clip` from its start, after `delay` seconds.
     void play(float delay = 0);

@@ -108,6 +108,31 @@ TEST_F(Audio, APositionalSoundComesFromItsSideAndFadesWithDistance) {
     EXPECT_NEAR(peaks_after(3).y, near.y / 4, 0.02f);
 }
 
+TEST_F(Audio, APositionalSoundWithAHearingLimitFadesEvenlyToSilenceThereAndReturnsNearer) {
+    audio::open_loopback();
+    scenes::create("eye").add<Camera>();
+    source.positional = true;
+    source.full_distance = 25;
+    source.far_distance = 30;
+    source.clip = tone(1);
+    source.loop = true;
+    source.play();
+    const auto peak_at = [&](float distance) {
+        source.object().set_position({0, 0, -distance});
+        return peaks_after(3).x;
+    };
+    const float full = peak_at(20);
+    EXPECT_GT(full, 0.2f);
+    EXPECT_NEAR(peak_at(27.5f), full / 2, 0.03f);
+    EXPECT_EQ(peak_at(31), 0);
+    EXPECT_EQ(peak_at(300), 0);
+    EXPECT_NEAR(peak_at(25), full, 0.02f);
+
+    // Without a limit the same place is still heard, faintly.
+    source.far_distance = 0;
+    EXPECT_GT(peak_at(300), 0.01f);
+}
+
 TEST_F(Audio, MoreSoundsThanChannelsDoNotClip) {
     audio::open_loopback();
     const Sound shot = tone(0.5f);

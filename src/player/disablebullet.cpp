@@ -107,7 +107,7 @@ void Disablebullet::strike_bomb(Object& bomb) {
     bomb.send_up("Blastnow");
     // A bomb that goes off switches its collider off and takes the view. One that does not leaves that to us.
     if (bomb.get<Collider>()->enabled())
-        after(0.5f, &Disablebullet::resume_aiming);
+        after(0.5f, &Disablebullet::resume_play);
     else
         run(Followbullet::Mee->Disablethiscamer(0));
 }
@@ -132,18 +132,14 @@ void Disablebullet::Makeenable() { Level1help::Mee->Taptocontinue->set_active(tr
 
 void Disablebullet::Makeenable2() { Level2help::Mee->Tap->set_active(true); }
 
-void Disablebullet::resume_aiming() {
-    resume_play();
-    Player::Mee->back_in_sights();
-}
-
 void Disablebullet::resume_play() {
     const auto hud = UIcontrol::Mee;
     Followbullet::Mee->put_away();
     hud->Enablecontrols();
-    Player::Mee->Maincam->set_active(true);
+    Player::Mee->resume_view();
     Leveltarget::Mee->Stoptimer = false;
     MoveAI::Islevelcomplete = false;
+    // The gun comes back into his hands out of the scope.
     hud->Iszoomclicked = hud->Isgunfire = false;
     Camrotate::Diff = 0;
     if (auto point = objective_point(); point && !Leveltarget::Mee->Isspotanimtoshow) point->Bombtimer();

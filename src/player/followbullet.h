@@ -63,8 +63,6 @@ private:
     void strike_bomb(Object& bomb);
     void stop();
     void resume_play();
-    /// As resume_play, back in the sights that the shot was fired from: nothing has changed.
-    void resume_aiming();
 
     Ref<Object> aim_;
     Vec3 start_{};

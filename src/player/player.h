@@ -96,8 +96,8 @@ public:
     void Reloadfalse();
     Routine Swapweapon();
     void Enablefollowbullet();
-    /// Back to the aiming view after a flight that changed nothing, if the shot was fired from it.
-    void back_in_sights();
+    /// When a camera flight hands play back: the view he left, the aiming view if he was in it, else the cover view.
+    void resume_view();
 
     // Knives and bombs: player_items.cpp
 

@@ -106,10 +106,10 @@ void Player::Enablefollowbullet() {
     tween::fade(UIcontrol::Mee->Bloodlevellow, {.alpha = 0, .time = 0.15f});
 }
 
-void Player::back_in_sights() {
+void Player::resume_view() {
+    Maincam->set_active(!is_aiming());
     if (!is_aiming()) return;
     show_weapon_cameras(true);
-    Maincam->set_active(false);
     place_crosshair(crosshair_in_view);
 }
 

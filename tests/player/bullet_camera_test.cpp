@@ -87,3 +87,29 @@ TEST_F(BulletCamera, GivesPlayBackWhenTheRoadBombIgnoresTheStrike) {
     shoot();
     game.until([&] { return !shape.enabled(); });
 }
+
+TEST_F(BulletCamera, HandsBackTheAimingViewWhenAnObjectiveRemainsAfterTheLastKill) {
+    Leveltarget::Mee->Noofenemiestokill = 1;
+    Leveltarget::Mee->Helicopterenemy = &scenes::create("Extractionpoint");
+    Object& soldier = scenes::all<MoveAI>()[0]->object();
+    Object& head = soldier.add_child("Decoy");
+    head.tag = "Enemyhead";
+    head.layer = layer::world;
+    head.add<SphereCollider>(0.4f);
+    game.tap("Zoom");
+    game.wait(1.5f);
+    const auto scope = UIcontrol::Mee->Crosshairimage;
+    ASSERT_TRUE(scope->active());
+    head.set_position(in_sights());
+    shoot();
+    game.until([] { return !Player::Mee->Followbulletsetup->active(); });
+    game.wait(1);
+    EXPECT_FALSE(Player::Mee->Maincam->active());
+    EXPECT_TRUE(Player::Mee->Cameraweapon->active_in_tree());
+    EXPECT_EQ(game_time::scale(), 1);
+    EXPECT_FALSE(scope->active()) << "the gun comes back out of the scope";
+
+    game.tap("Zoom");
+    game.wait(1.5f);
+    EXPECT_TRUE(scope->active()) << "and the scope button still brings it up";
+}

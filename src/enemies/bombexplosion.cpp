@@ -65,6 +65,7 @@ void Bombexplosion::give_back_view() {
     if (decided || (Player::Mee && Player::Mee->Isplayerdead) || !Cameraobj->active()) return;
     Cameraobj->set_active(false);
     if (UIcontrol::Mee) UIcontrol::Mee->Enablecontrols();
+    if (Player::Mee) Player::Mee->resume_view();
 }
 
 void Bombexplosion::Disablebombeffect() { Explosionobj->set_active(false); }

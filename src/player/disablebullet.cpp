@@ -136,11 +136,11 @@ void Disablebullet::resume_play() {
     const auto hud = UIcontrol::Mee;
     Followbullet::Mee->put_away();
     hud->Enablecontrols();
+    // The gun comes back into his hands out of the scope.
+    hud->Iszoomclicked = hud->Isgunfire = false;
     Player::Mee->resume_view();
     Leveltarget::Mee->Stoptimer = false;
     MoveAI::Islevelcomplete = false;
-    // The gun comes back into his hands out of the scope.
-    hud->Iszoomclicked = hud->Isgunfire = false;
     Camrotate::Diff = 0;
     if (auto point = objective_point(); point && !Leveltarget::Mee->Isspotanimtoshow) point->Bombtimer();
     hud->Resumesound();

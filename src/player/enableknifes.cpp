@@ -129,7 +129,7 @@ void Enableknifes::Disableit() {
     object().set_active(false);
     if (has_camera_player() && Showforthis) {
         UIcontrol::Mee->Enablecontrols();
-        Player::Mee->Maincam->set_active(true);
+        Player::Mee->resume_view();
         Cameraobj->set_active(false);
     }
     UIcontrol::Extrabonus += bonus;

@@ -96,7 +96,8 @@ public:
     void Reloadfalse();
     Routine Swapweapon();
     void Enablefollowbullet();
-    /// When a camera flight hands play back: the view he left, the aiming view if he was in it, else the cover view.
+    /// When a camera flight hands play back: the view he left, the aiming view (scope and all) if he was in it, else
+    /// the cover view.
     void resume_view();
 
     // Knives and bombs: player_items.cpp

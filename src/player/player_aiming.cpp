@@ -111,6 +111,7 @@ void Player::resume_view() {
     if (!is_aiming()) return;
     show_weapon_cameras(true);
     place_crosshair(crosshair_in_view);
+    UIcontrol::Mee->restore_crosshair();
 }
 
 void Player::show_weapon_cameras(bool shown) {

@@ -20,8 +20,8 @@ void Showscene::Shownow() {
 
 void Showscene::Disablenow() {
     Hostagecam->set_active(false);
-    if (Player::Mee) Player::Mee->Maincam->set_active(true);
     if (UIcontrol::Mee) UIcontrol::Mee->Enablecontrols();
+    if (Player::Mee) Player::Mee->resume_view();
     object().set_active(false);
 }
 

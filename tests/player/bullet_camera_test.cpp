@@ -1,4 +1,5 @@
 #include "content/guns/guns.h"
+#include "content/vehicles/van_mission.h"
 #include "enemies/bombexplosion.h"
 #include "enemies/moveai.h"
 #include "enemies/vehicle.h"
@@ -12,6 +13,7 @@
 #include "player/followbullet.h"
 #include "player/player.h"
 #include "playtest/shortcut.h"
+#include "presentation/cutaways.h"
 #include "results/checklevelstatus.h"
 #include "support/support.h"
 
@@ -112,4 +114,34 @@ TEST_F(BulletCamera, HandsBackTheAimingViewWhenAnObjectiveRemainsAfterTheLastKil
     game.tap("Zoom");
     game.wait(1.5f);
     EXPECT_TRUE(scope->active()) << "and the scope button still brings it up";
+}
+
+TEST_F(BulletCamera, OtherCutawaysGiveBackTheSightsAndTheScopeAsTheyWere) {
+    game.tap("Zoom");
+    game.wait(1.5f);
+    const auto scope = UIcontrol::Mee->Crosshairimage;
+    ASSERT_TRUE(scope->active());
+    const auto in_the_sights = [&](std::string_view after) {
+        EXPECT_FALSE(Player::Mee->Maincam->active()) << after;
+        EXPECT_TRUE(Player::Mee->Cameraweapon->active_in_tree()) << after;
+        EXPECT_TRUE(scope->active()) << after;
+    };
+
+    auto& cut = scenes::create("Hostage scene").add<Showscene>();
+    cut.Hostagecam = &scenes::create("Hostage camera");
+    cut.Shownow();
+    game.wait(1);
+    cut.Disablenow();
+    game.wait(0.5f);
+    in_the_sights("the hostage cut");
+
+    Vehicle::Isstop = false;
+    Object& gate = add_boom_gate(scenes::create("Road side"), in_sights() + Vec3{2, -1, 0}, 0, 4);
+    Bombexplosion& charge = add_safe_bomb(gate, in_sights() - Vec3{0, 0.73f, 0}, gate, {0, 3, -5});
+    game.wait(0.5f);
+    charge.object().send("Safeblast");
+    ASSERT_TRUE(charge.Cameraobj->active());
+    EXPECT_FALSE(scope->active()) << "hidden with the rest of the HUD";
+    game.until([&] { return !charge.Cameraobj->active(); }, 10);
+    in_the_sights("the safe bomb's blast");
 }

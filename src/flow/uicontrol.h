@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/audio/sound.h"
 #include "platform/scene/behaviour.h"
@@ -72,7 +73,7 @@ public:
     bool Isdocking = false;    ///< between cover and the aiming view; blocks the buttons
     bool Isswaping = false;    ///< a swap or a zoom switch is under way
     bool Iscontrol = false;    ///< running to cover, or the finishing animation is due
-    bool Isclicked = false;    ///< the last touch was on the HUD
+    bool Isclicked = false;    ///< the last touch was on the HUD, or came down on it
     bool Isbombs = false, Isknifes = false;
     bool Isfps = false;  ///< the gun is up and may fire
     bool Isfirstknifethrown = false;
@@ -185,4 +186,7 @@ private:
 
     bool lost_ = false;
     bool controls_under_panel_ = false;  ///< the controls were up when the open panel came
+    /// Fingers that came down on the HUD. The button under one may close and leave the world showing behind it,
+    /// yet the finger is still on the HUD until it is lifted, and its lift must not send the player running.
+    std::vector<int> fingers_on_hud_;
 };

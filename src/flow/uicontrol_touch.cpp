@@ -65,6 +65,7 @@ void UIcontrol::dispatch(const Touch& touch) {
     // A run, reload or rise can't end while time stands still, so it must not lock the panel that stopped time.
     const auto frozen = [] { return game_time::scale() == 0; };
     const auto busy = [this] { return Isreloading || Isdocking; };
+    if (began) std::erase(fingers_on_hud_, touch.finger);
 
     if (began && (frozen() || !(_player->Isrunning || busy())))
         if (auto hit = touched_object(touch)) Clickcontrol(hit->name, *hit);
@@ -73,12 +74,16 @@ void UIcontrol::dispatch(const Touch& touch) {
     if ((began || touch.phase == TouchPhase::stationary) && !_player->Isrunning && !_player->Isplayerdead &&
         !Isreloading)
         if (auto hit = touched_object(touch)) Continuousfire(hit->name);
+    if (touch.lifted()) std::erase(fingers_on_hud_, touch.finger);
 }
 
 /// Only what the HUD camera draws can be touched.
 Ref<Object> UIcontrol::touched_object(const Touch& touch) {
     const auto hit = physics::cast(Cam->screen_ray(touch.position), physics::unlimited, Cam->mask);
-    Isclicked = hit && hit->object->root().name == "UIsetup";
+    const bool on_hud = hit && hit->object->root().name == "UIsetup";
+    const bool came_down_on_hud = std::ranges::find(fingers_on_hud_, touch.finger) != fingers_on_hud_.end();
+    if (on_hud && touch.phase == TouchPhase::began && !came_down_on_hud) fingers_on_hud_.push_back(touch.finger);
+    Isclicked = on_hud || came_down_on_hud;
     return hit ? hit->object : nullptr;
 }
 

@@ -194,3 +194,37 @@ TEST_F(Course, ADefusedBombStaysQuiet) {
 }
 
 }  // namespace
+
+TEST_F(Course, TheTapThatClosesTheBriefingDoesNotRunToTheCoverPointBehindItsButton) {
+    finish_intro();
+    const Ref<Object> briefing = UIcontrol::Mee->Initialtext;
+    Object& ok = *briefing->child("Okbtn");
+    const auto show_briefing = [&] {
+        briefing->set_active(true);
+        ok.set_active(true);
+        game_time::set_scale(0);
+        run_frames(1);
+    };
+    show_briefing();
+    const Vec2 button = UIcontrol::Mee->Cam->world_to_screen(ok.position());
+    const Ray behind = camera->get<Camera>()->screen_ray(button);
+    points[0]->set_position(behind.at(glm::length(points[0]->position() - behind.origin)));
+
+    for (const int frames_held : {1, 4}) {
+        for (int frame = 0; frame < frames_held; ++frame) {
+            input::feed_touch(0, button);
+            run_frames(1);
+        }
+        input::feed_lift(0);
+        run_frames(2);
+        EXPECT_FALSE(briefing->active());
+        EXPECT_FALSE(player->Isrunning) << "held for " << frames_held << " frames";
+        show_briefing();
+    }
+
+    // With the briefing gone, the same place on the screen is the cover point.
+    briefing->set_active(false);
+    game_time::set_scale(1);
+    tap(*points[0]);
+    EXPECT_TRUE(player->Isrunning);
+}

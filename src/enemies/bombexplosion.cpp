@@ -64,8 +64,9 @@ void Bombexplosion::give_back_view() {
     const bool decided = Vehicle::Mee && (Vehicle::Mee->Status == "Vanfall" || Vehicle::Mee->Status == "Vanreached");
     if (decided || (Player::Mee && Player::Mee->Isplayerdead) || !Cameraobj->active()) return;
     Cameraobj->set_active(false);
-    if (UIcontrol::Mee) UIcontrol::Mee->Enablecontrols();
-    if (Player::Mee) Player::Mee->resume_view();
+    if (!UIcontrol::Mee || !Player::Mee) return;
+    UIcontrol::Mee->Enablecontrols();
+    Player::Mee->resume_view();
 }
 
 void Bombexplosion::Disablebombeffect() { Explosionobj->set_active(false); }

@@ -9,7 +9,7 @@ constexpr Vec3 crosshair_in_view{0, 0, 10};
 constexpr Vec3 crosshair_out_of_view{100, 0, 10};
 
 void place_crosshair(Vec3 position) {
-    if (const auto crosshair = UIcontrol::Mee->Crosshairimage) crosshair->set_position(position);
+    if (const auto hud = UIcontrol::Mee; hud && hud->Crosshairimage) hud->Crosshairimage->set_position(position);
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ void Player::resume_view() {
     if (!is_aiming()) return;
     show_weapon_cameras(true);
     place_crosshair(crosshair_in_view);
-    UIcontrol::Mee->restore_crosshair();
+    if (const auto hud = UIcontrol::Mee) hud->restore_crosshair();
 }
 
 void Player::show_weapon_cameras(bool shown) {

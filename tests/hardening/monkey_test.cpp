@@ -91,19 +91,23 @@ void keep_at(Driver& game, const std::function<bool()>& done, const std::functio
         if (game.elapsed() > end) throw Failure(fmt::format("waited {} s for {}", limit, what));
 }
 
-/// From wherever a mission's scene stands, its briefing, the pause panel or the play, goes home as a player would.
+/// From wherever a mission's scene stands, its briefing, a shop's popup, the pause panel or the play, goes home as a
+/// player would.
 void leave_mission(Driver& game) {
     keep_at(
         game, [] { return scenes::current() == "Menu" || scenes::current() == "Levelcomplete"; },
         [&] {
-            if (!tap_any(game, {"Home", "Yesbutton", "Okbtn", "Pausebutton"})) game.wait(0.1f);
+            if (!tap_any(game,
+                         {"Knifeclose", "Bombclose", "Medikitclose", "Home", "Yesbutton", "Okbtn", "Pausebutton"}))
+                game.wait(0.1f);
         },
         60, "a way home from the mission");
 }
 
-/// Plays the running mission to its end, first closing the briefing, the pause panel or the quit question.
+/// Plays the running mission to its end, first closing the briefing, a shop's popup, the pause panel or the quit
+/// question.
 void finish_mission(Driver& game) {
-    while (tap_any(game, {"Okbtn", "Resume", "Nobutton"})) {
+    while (tap_any(game, {"Knifeclose", "Bombclose", "Medikitclose", "Okbtn", "Resume", "Nobutton"})) {
     }
     play_mission(game);
 }
@@ -182,6 +186,8 @@ TEST_P(Monkey, LeavesNoErrorNoNegativeCountAndAWayOn) {
     }
     EXPECT_EQ(counts.first_fault(), "");
     for (const std::string& line : take_errors()) ADD_FAILURE() << "error line: " << line;
+    // scripts/monkey adds these up.
+    fmt::print("game time: {:.1f} s\n", game.elapsed());
 }
 
 std::vector<std::string> starts() {

@@ -162,6 +162,9 @@ void Levelselection::drag() {
 }
 
 void Levelselection::hand_over(int screen, float loading_delay, float screen_delay) {
+    // The map on its way out takes no more touches: a level tapped now would open a briefing that is never seen and
+    // that holds the map still when it comes back.
+    Isshowing = false;
     after(0.25f, &Levelselection::Levelselpopdown);
     after(0.75f, &Levelselection::Hidelevelpage);
     showcount = screen;

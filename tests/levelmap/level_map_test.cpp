@@ -138,6 +138,25 @@ TEST_F(LevelMap, TheBackButtonLeavesForTheMainMenu) {
         EXPECT_FALSE(map().is_pending(step));
 }
 
+TEST_F(LevelMap, ALevelTappedAsTheMapLeavesOpensNoBriefingAndTheMapDragsWhenItComesBack) {
+    show_map();
+    map().cancel(&Levelselection::Shownowpopup);
+    game.tap("Backbtn");
+    game.wait(0.3f);
+    game.tap("Level11");
+    game.wait(3.5f);
+    EXPECT_TRUE(sight::is_shown("Contract"));
+
+    game.tap("Contract");
+    game.wait(2.5f);
+    map().cancel(&Levelselection::Shownowpopup);
+    EXPECT_FALSE(map().Isopened);
+    const float start = scroll();
+    game.drag({0.6f, 0.5f}, {0.5f, 0.5f}, 0.3f);
+    game.wait(1.5f);
+    EXPECT_LT(scroll(), start - 1);
+}
+
 struct HandOver {
     const char* button;
     const char* section;  ///< the upgrade page's open gun family

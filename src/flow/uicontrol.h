@@ -183,6 +183,7 @@ private:
     void keep_melee_prompt();
 
     void report(const char* outcome);
+    void put_away_quit_question();
 
     bool lost_ = false;
     bool controls_under_panel_ = false;  ///< the controls were up when the open panel came

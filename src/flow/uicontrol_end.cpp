@@ -6,6 +6,7 @@
 #include "platform/scene/game_time.h"
 #include "platform/scene/scenes.h"
 #include "platform/tween/tween.h"
+#include "player/player.h"
 #include "presentation/level1help.h"
 #include "presentation/level2help.h"
 #include "results/checklevelstatus.h"
@@ -44,7 +45,12 @@ void UIcontrol::Goto() {
     scenes::load_in_background("Levelcomplete");
 }
 
-void UIcontrol::Makeidle() { game_time::set_scale(0); }
+void UIcontrol::Makeidle() {
+    // Felled or caught as the question came up: the loss goes on to its results, which a stopped clock would hold
+    // back for ever, with every touch refused.
+    if (_player->Isplayerdead || _player->Istimeout) return put_away_quit_question();
+    game_time::set_scale(0);
+}
 
 void UIcontrol::Quitup() {
     Isquitshowing = true;
@@ -61,11 +67,15 @@ void UIcontrol::Quitdown() {
     cancel(&UIcontrol::Makeidle);
     game_time::set_scale(1);
     restore_controls_after_panel();
+    put_away_quit_question();
+    restore_crosshair();
+    renew_melee_offer();
+}
+
+void UIcontrol::put_away_quit_question() {
     Isquitshowing = false;
     tween::move(Quitset, {.y = 50, .time = 0.15f, .delay = 0.35f});
     tween::fade(Quitbg, {.alpha = 0, .time = 0.15f, .delay = 0.15f});
     tween::fade(Quitpopupbg, {.alpha = 0, .time = 0.15f, .delay = 0.2f});
     for (auto button : {Quityes, Quitno}) tween::fade(button, {.alpha = 0, .time = 0.15f, .delay = 0.3f});
-    restore_crosshair();
-    renew_melee_offer();
 }

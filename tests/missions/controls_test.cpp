@@ -138,6 +138,17 @@ TEST_F(Controls, QuittingAsksFirstAndCountsAsALoss) {
     EXPECT_EQ(outcome(), "Levelfail");
 }
 
+TEST_F(Controls, FellOrCaughtAsTheQuitQuestionComesUpTheLossGoesOnToItsResult) {
+    for (const bool caught : {false, true}) {
+        begin_mission(game);
+        game.key("back");
+        game.wait(0.1f);
+        caught ? Player::Mee->Playerspotted() : Player::Mee->Dieanim();
+        EXPECT_EQ(outcome(), "Levelfail") << caught;
+        EXPECT_FALSE(UIcontrol::Mee && UIcontrol::Mee->Isquitshowing) << caught;
+    }
+}
+
 TEST_F(Controls, RunningOutOfTimeIsALoss) {
     begin_mission(game, 2);
     const float left = Leveltarget::Mee->targetseconds;

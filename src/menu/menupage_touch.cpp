@@ -65,6 +65,10 @@ void Menupage::go_back() {
 }
 
 void Menupage::dispatch(const std::string& name, Object& touched) {
+    // Until the menu has gone, its buttons stay within reach; a second one tapped would bring its own page in over
+    // the first one's, and the two would tangle.
+    const bool page_coming = is_pending(&Menupage::Showlevelpageanim) || is_pending(&Menupage::Showinventroy);
+    if (page_coming && (name == "Contract" || name == "Inventory")) return;
     if (name == "Contract") {
         logs::debug("Contractbtn...");
         request_ad();

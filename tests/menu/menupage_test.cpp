@@ -264,6 +264,20 @@ TEST_F(MainMenu, ContractBringsTheLevelMapInAndHandsOverTheMusic) {
     EXPECT_EQ(page().Presentscene, "Notmenu");
 }
 
+class MainMenuTwoTaps : public MainMenu, public testing::WithParamInterface<bool> {};
+
+TEST_P(MainMenuTwoTaps, BringOnlyTheFirstButtonsPageIn) {
+    const bool map_first = GetParam();
+    game.tap(map_first ? "Contract" : "Inventory");
+    game.tap(map_first ? "Inventory" : "Contract");
+    game.wait(3);
+    EXPECT_EQ(Levelselection::Mee->Presenscene == "Levelselection", map_first);
+    EXPECT_EQ(Upgradepage::Mee->Presentscene == "Upgradepage", !map_first);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MainMenuTwoTaps, testing::Bool(),
+                         [](const auto& info) { return info.param ? "MapFirst" : "ArmouryFirst"; });
+
 TEST_F(MainMenu, TheBackKeyClosesTheEnergyPopupBeforeAnythingElse) {
     Energuypage::Mee->Energyup();
     game.wait(1);

@@ -12,14 +12,11 @@
 namespace shop_layout {
 namespace {
 
-/// Between the side buttons and the shops, and at the screen's right edge.
-constexpr float gap = 0.25f, margin = 0.2f;
-constexpr float widest = 12.5f;
-
 /// Where the panels are parked, out of view; the shops bring them to y -3 and 0.
 constexpr float set_parked = -10, details_parked = 10;
 constexpr float button_height = 1.3f, button_gap = 0.16f;
-constexpr float details_y = 0.6f, details_height = 4.9f;
+// Inside the page's frame, with the row below.
+constexpr float details_y = 0.55f, details_height = 4.75f;
 
 Object& add_item_button(Object& set, const std::string& name, const catalogue::Ware& ware, Vec3 at, Vec2 size) {
     Object& button = ui::panel(set, name, at, size, ui::panels::raised).object();
@@ -43,11 +40,8 @@ Object& add_marker(Object& set, Vec2 button_size) {
 }  // namespace
 
 Area area() {
-    using namespace upgrade_page;
-    const float left = fitted(place::side_x) + place::side_button.x / 2 + gap;
-    const float right = half_width() - margin;
-    const float width = std::min(right - left, widest);
-    return {(left + right) / 2, width};
+    const upgrade_page::Frame frame;
+    return {(frame.inner_left() + frame.inner_right()) / 2, frame.inner_right() - frame.inner_left()};
 }
 
 Picture picture_of(const catalogue::Ware& ware) { return pictures::named(ware.art); }

@@ -88,10 +88,11 @@ Meleepage& add_melee_shop(Object& camera, Object& root, Ref<Object>& panel) {
     const Area place = area();
     Object& set = root.add_child("Meleeset", {place.centre_x, melee_parked, 0});
     panel = set;
-    ui::panel(set, "Panel", {0, -0.25f, 0.3f}, {place.width, 6.8f});
-    ui::label(set, "Heading", {-place.width / 2 + 0.3f, 2.7f, 0}, "MELEE WEAPONS",
+    // Inside the page's frame, which the set comes to stand in front of.
+    ui::panel(set, "Panel", {0, -0.4f, 0.3f}, {place.width, 6.6f});
+    ui::label(set, "Heading", {-place.width / 2 + 0.3f, 2.55f, 0}, "MELEE WEAPONS",
               {.font = Font::title, .size = 0.34f, .color = palette::muted, .align = Align::left});
-    ui::label(set, "Hint", {place.width / 2 - 0.3f, 2.7f, 0}, "Tap to buy, tap again to equip",
+    ui::label(set, "Hint", {place.width / 2 - 0.3f, 2.55f, 0}, "Tap to buy, tap again to equip",
               {.size = 0.27f, .color = palette::muted, .align = Align::right});
 
     const int count = static_cast<int>(catalogue::melee_weapons.size());
@@ -99,7 +100,7 @@ Meleepage& add_melee_shop(Object& camera, Object& root, Ref<Object>& panel) {
     const float width = (inner - card_gap * (count - 1)) / count;
     for (int item = 0; item < count; ++item) {
         const float x = -inner / 2 + width / 2 + item * (width + card_gap);
-        page.Buybuttons.push_back(add_melee_card(set, item, catalogue::melee_weapons[item], {x, -0.5f, 0}, width));
+        page.Buybuttons.push_back(add_melee_card(set, item, catalogue::melee_weapons[item], {x, -0.6f, 0}, width));
         page.Costofmelees.push_back(catalogue::melee_weapons[item].price);
     }
     return page;

@@ -22,10 +22,10 @@ constexpr Vec2 stats_size{2.7f, 2.9f};
 /// The pack that holds the rifle that the share button stands in for.
 constexpr int shared_rifle_pack = 2;
 
-/// The band of the screen right of the side buttons.
+/// The band inside the page's frame.
 struct Band {
-    float left = fitted(place::side_x) + place::side_button.x / 2 + 0.25f;
-    float right = half_width() - 0.2f;
+    float left = Frame{}.inner_left();
+    float right = Frame{}.inner_right();
     float stats_x() const { return left + stats_size.x / 2; }
     float cells_x() const { return right - cell_size.x / 2; }
     float gun_x() const { return (left + stats_size.x + right - cell_size.x) / 2; }
@@ -140,7 +140,9 @@ void add_slot_row(Object& root, Upgradepage& page, const Band& band, const Label
             ui::panel(row, fmt::format("{}{}", sniper ? "Snp" : "Ast", slot + 1), {x, 0, 0}, size, ui::panels::inset)
                 .object();
         ui::make_touchable(tile, size);
-        ui::image(tile, "Picture", {0, 0.08f, in_front}, {size.y * 1.6f, size.y * 0.8f}, gun_picture(number));
+        // Two to one, and within the tile where a narrow screen makes the tiles narrow.
+        const float picture = std::min(size.y * 1.6f, size.x - 0.1f);
+        ui::image(tile, "Picture", {0, 0.08f, in_front}, {picture, picture / 2}, gun_picture(number));
         const std::string name(gun_model(number).name);
         ui::label(tile, "Name", {0, -0.36f, in_front}, name,
                   {.font = Font::title, .size = 0.22f, .color = palette::muted, .max_width = size.x * 0.9f});

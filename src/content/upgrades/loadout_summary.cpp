@@ -139,8 +139,9 @@ void add_summary(Object& root, Upgradepage& page, Currentupgradespage& summary) 
                                 {column_right + half_width() + 0.5f, 7.15f}, palette::night.with_alpha(0.75f),
                                 palette::night.with_alpha(0.3f), true)
                        .object();
-    summary.Box2 = ui::panel(root, "Box2", {(column_right + 0.13f + half_width() - 0.07f) / 2, -0.4f, 4},
-                             {half_width() - 0.07f - column_right - 0.13f, 6.9f}, ui::panels::glass)
+    const Frame frame;
+    summary.Box2 = ui::panel(root, "Box2", {(frame.left + frame.right) / 2, (frame.bottom + frame.top) / 2, 4},
+                             {frame.right - frame.left, frame.top - frame.bottom}, ui::panels::glass)
                        .object();
     add_divider(*summary.Box2, page);
     add_guide(root, page, summary);

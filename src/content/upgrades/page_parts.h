@@ -42,6 +42,17 @@ constexpr float loadout_row = -2.25f;
 constexpr Vec2 side_button{1.5f, 0.76f};
 }  // namespace place
 
+/// The framed part of the page right of the side buttons and under the top bar, where the gun sections and the shops
+/// show. What stands inside keeps `margin` clear of the frame's line.
+struct Frame {
+    float left = fitted(place::side_x) + place::side_button.x / 2 + 0.25f;
+    float right = half_width() - 0.07f;
+    static constexpr float bottom = -3.85f, top = 3.05f;
+    static constexpr float margin = 0.13f;
+    float inner_left() const { return left + margin; }
+    float inner_right() const { return right - margin; }
+};
+
 /// A picture of one gun, lying with its muzzle to the right, by weapon number.
 Picture gun_picture(int number);
 

@@ -1,5 +1,7 @@
 #include "content/tutorials/tutorial_kit.h"
 
+#include <algorithm>
+
 #include "content/hud/hud_parts.h"
 #include "content/ui/widgets.h"
 #include "flow/uicontrol.h"
@@ -11,6 +13,8 @@ constexpr float parked_x = 40;
 /// In front of the dimmer, which lies at the controls' local z 0, and behind the lit controls.
 constexpr float caption_z = -0.3f;
 constexpr float caption_height = 0.78f;
+/// From each side of the screen to a caption: clear of the medikit button and its count at the left.
+constexpr float caption_side = 2.1f;
 /// Between the mission text and the buy popups.
 constexpr float prompt_depth = hud::depth::mission_text - 2;
 
@@ -42,6 +46,8 @@ Object& add_dimmer(UIcontrol& hud) {
 }
 
 Caption add_caption(Object& parent, std::string name, std::string text, Vec3 at, float width, float opened) {
+    // On a narrow screen the long captions narrow, and their text with them.
+    width = std::min(width, 2 * (hud::half_width() - caption_side));
     Object& background =
         ui::panel(parent, name + "bg", {at.x, at.y, at.z + caption_z}, {width / opened, caption_height}, caption_face)
             .object();

@@ -80,17 +80,20 @@ void add_top_bar(Object& root, Upgradepage& page) {
     ui::label(
         strip, "Title", {fitted(place::back_x) + 0.65f, 0, -0.1f}, "LOADOUT",
         {.font = Font::title, .size = 0.5f, .color = palette::white, .align = Align::left, .anchor = Anchor::middle});
-    Text& cash = ui::label(strip, "Cash", {fitted(0.4f), 0, -0.1f}, "0",
+    // Clear of the level plate, which comes nearer the middle on a narrow screen.
+    constexpr float level_x = -1.6f, level_plate = 1.8f, cash_icon = 0.42f, cash_icon_x = -0.38f;
+    const float cash_x = std::max(fitted(0.4f), fitted(level_x) + level_plate / 2 + 0.2f + cash_icon / 2 - cash_icon_x);
+    Text& cash = ui::label(strip, "Cash", {cash_x, 0, -0.1f}, "0",
                            {.font = Font::title, .size = 0.46f, .color = palette::white, .align = Align::left});
-    ui::icon(cash.object(), "cash", {-0.38f, 0, 0}, 0.42f, palette::green);
+    ui::icon(cash.object(), "cash", {cash_icon_x, 0, 0}, cash_icon, palette::green);
     page.Totalcash = cash;
     for (auto drawn : bg.object().all_in_tree<Drawable>()) drawn->color.a = 0;  // the page starts out of view
 
     page.Backbtn = ui::icon_button(root, "Upgradebackbtn", {place::parked_x, place::top_y, -0.2f}, 0.72f,
                                    "upgrade_back", ui::panels::raised);
 
-    Object& level = root.add_child("Levelnumberset", {fitted(-1.6f), place::bars_out_y, -0.2f});
-    Object& plate = ui::panel(level, "Plate", {}, {1.8f, 0.6f}, ui::panels::inset).object();
+    Object& level = root.add_child("Levelnumberset", {fitted(level_x), place::bars_out_y, -0.2f});
+    Object& plate = ui::panel(level, "Plate", {}, {level_plate, 0.6f}, ui::panels::inset).object();
     ui::label(plate, "Caption", {-0.55f, 0, -0.01f}, "LEVEL",
               {.font = Font::title, .size = 0.3f, .color = palette::muted});
     page.Levelnumtext =

@@ -48,7 +48,9 @@ StatRow stat_row(Object& group, int row, const RowNames& names, std::string capt
                                palette::slate_light, 0.08f, 0.015f};
     StatRow made;
     made.patch = ui::panel(group, names.patch, {well_x, y, 0.2f}, {4.2f, 0.54f}, strip).object();
-    made.caption = ui::label(group, names.caption, {well_x - 1.55f, y, in_front}, std::move(caption),
+    // A row without a star starts its caption where the star would stand.
+    const float caption_x = well_x - (names.star.empty() ? 1.85f : 1.55f);
+    made.caption = ui::label(group, names.caption, {caption_x, y, in_front}, std::move(caption),
                              {.font = Font::bold, .size = 0.28f, .color = palette::muted, .align = Align::left})
                        .object();
     made.value = ui::label(group, names.value, {well_x + 1.95f, y, in_front}, "0",

@@ -101,9 +101,12 @@ void add_top_bar(Object& root, Upgradepage& page) {
                   {.font = Font::title, .size = 0.42f, .color = palette::amber});
     page.Levelnumberset = level;
 
-    Object& energy = root.add_child("Energy", {fitted(5.2f), place::bars_out_y, -0.2f});
-    Object& lives = ui::panel(energy, "Energybtn", {}, {2.7f, 0.6f}, ui::panels::inset).object();
-    ui::make_touchable(lives, {2.7f, 0.6f});
+    // About as far from the right edge as the back button is from the left, where the screen is narrow.
+    constexpr Vec2 lives_plate{2.7f, 0.6f};
+    const float energy_x = std::min(fitted(5.2f), half_width() - 0.3f - lives_plate.x / 2);
+    Object& energy = root.add_child("Energy", {energy_x, place::bars_out_y, -0.2f});
+    Object& lives = ui::panel(energy, "Energybtn", {}, lives_plate, ui::panels::inset).object();
+    ui::make_touchable(lives, lives_plate);
     ui::icon(lives, "heart", {-1.08f, 0, -0.01f}, 0.36f, palette::red);
     Text& count = ui::label(lives, "Livestext", {-0.8f, 0.1f, -0.01f}, "Energy",
                             {.font = Font::title, .size = 0.3f, .color = palette::amber, .align = Align::left});

@@ -25,8 +25,9 @@ Object& plate(Object& group, std::string name, Vec2 at, Vec2 size) {
 Object& bar(Object& parent, std::string name, std::string_view art, float y, float height, Color color) {
     constexpr float length = 3.1f, left = -1.35f;
     ui::icon(parent, art, {left - 0.32f, y, in_front}, 0.32f, color);
+    // Nearly opaque, so that an empty bar reads the same against a bright sky and a dark wall.
     ui::rectangle(parent, "Track", {left + length / 2, y, in_front}, {length, height},
-                  palette::white.with_alpha(0.14f));
+                  palette::slate_dark.with_alpha(0.9f));
     Sprite& fill = ui::rectangle(parent, std::move(name), {left, y, 2 * in_front}, {length, height}, color);
     fill.pivot = {0, 0.5f};
     return fill.object();

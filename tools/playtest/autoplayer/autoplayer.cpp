@@ -47,7 +47,8 @@ public:
     /// Runs at least one frame.
     void act() {
         if (game_time::scale() == 0) {
-            if (!press("Okbtn")) pause();
+            // The briefing, or a shop's popup that a stray touch on an empty item's button opened.
+            if (!press("Okbtn") && !press("Medikitclose") && !press("Knifeclose") && !press("Bombclose")) pause();
         } else if (is_take_down_offered()) {
             aim_.let_go();
             take_down(game_);

@@ -10,6 +10,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/scenes.h"
+#include "player/opponentmelee.h"
 #include "player/player.h"
 #include "player/rifle.h"
 #include "playtest/autoplayer/aim.h"
@@ -57,7 +58,7 @@ private:
             case 2: return press_or_wait("Checkknifes");
             case 3: return throw_knife();
             case 4: return run_to(*help.Canmoveobj);
-            case 5: return is_take_down_offered() ? take_down(game_) : pause();
+            case 5: return is_take_down_offered() ? take_down(game_) : face_opponent();
             default: return help.Helpcount > 5 ? fight() : pause();
         }
     }
@@ -108,6 +109,14 @@ private:
         // Straight ahead but not to be touched: something is in the way, so look from higher or lower.
         if (seen.z > 0 && std::abs(seen.x) < 0.2f * seen.z) turn = {0, ++tilts_ / 12 % 2 ? -0.05f : 0.05f};
         game_.drag({0.45f, 0.55f}, Vec2{0.45f, 0.55f} + turn, reaction_time);
+    }
+
+    /// A take-down offered out of view: he turns to the soldier, over whom its dial shows.
+    void face_opponent() {
+        const Ref<Object> opponent = Opponentmelee::Meleeopponent;
+        if (!Player::Mee->Ismeleeattack || !opponent) return pause();
+        const float side = Player::Mee->Maincam->to_local(opponent->position()).x > 0 ? 0.05f : -0.05f;
+        game_.drag({0.45f, 0.55f}, {0.45f + side, 0.55f}, reaction_time);
     }
 
     // The fight with the guns, once a tutorial hands them over

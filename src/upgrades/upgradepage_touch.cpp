@@ -51,6 +51,8 @@ bool punches_on_release(const Object& touched) {
 }  // namespace
 
 void Upgradepage::on_frame() {
+    // On its way out to the main menu the page takes no more touches: a section opened now would stay over the menu.
+    if (is_pending(&Upgradepage::Upgradedown)) return;
     if (input::back_pressed()) go_back();
     if (!input::pointer_released()) return;
     // A popup over the page takes its touches.

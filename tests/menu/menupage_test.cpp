@@ -278,6 +278,17 @@ TEST_P(MainMenuTwoTaps, BringOnlyTheFirstButtonsPageIn) {
 INSTANTIATE_TEST_SUITE_P(, MainMenuTwoTaps, testing::Bool(),
                          [](const auto& info) { return info.param ? "MapFirst" : "ArmouryFirst"; });
 
+TEST_F(MainMenu, TheArmouryOnItsWayBackToTheMenuOpensNoMoreSections) {
+    game.tap("Inventory");
+    game.wait(3);
+    game.key("back");
+    game.wait(0.2f);
+    game.tap("Meleeupgrade");
+    game.wait(3);
+    EXPECT_EQ(Upgradepage::Mee->Upgradestatus, "Upgradedown");
+    EXPECT_TRUE(sight::touch_place_of(game.object("Contract"))) << "nothing of the armoury stays over the menu";
+}
+
 TEST_F(MainMenu, TheBackKeyClosesTheEnergyPopupBeforeAnythingElse) {
     Energuypage::Mee->Energyup();
     game.wait(1);

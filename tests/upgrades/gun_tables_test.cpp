@@ -29,7 +29,11 @@ TEST(GunTables, EachGunOutclassesTheOneBeforeAndEachLevelImprovesItsGun) {
                 EXPECT_LT(gun.scope, before.scope);
             }
             float rounds = static_cast<float>(gun.magazine), field = static_cast<float>(gun.scope), power = gun.power;
+            // Between 20 and 30 degrees the view turns at its finest, which only a sniper's aim wants.
+            const auto turns_finely = [](float view) { return view > 20 && view <= 30; };
+            EXPECT_FALSE(turns_finely(field));
             for (int level = 0; level < 3; ++level) {
+                EXPECT_FALSE(turns_finely(gun.scopes[level])) << "level " << level;
                 EXPECT_GT(gun.magazines[level], rounds);
                 EXPECT_LT(gun.scopes[level], field);
                 EXPECT_GT(gun.powers[level], power);

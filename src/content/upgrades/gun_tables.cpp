@@ -9,6 +9,8 @@ namespace {
 
 // Each rifle hits harder and closer than the one before, and each upgrade is worth about as much as a step up the
 // rack, so a player chooses between a better gun and a better-kept one. The last scope level adds the most power.
+// An assault gun's own sights stay wider than 30 degrees and its scopes narrower than 20: in between, a drag turns the
+// view about a sixth as far as elsewhere, so a scope bought there would make the gun slower to aim, not better.
 // clang-format off
 constexpr std::array<GunTable, 6> sniper_rifles{{
     // magazine, its prices, sizes, reload   scope, power, stability, scope prices, fields of view, powers, stability   silencer
@@ -28,17 +30,17 @@ constexpr std::array<GunTable, 6> sniper_rifles{{
 
 constexpr std::array<GunTable, 6> assault_guns{{
     {24, {500, 800, 1200}, {28, 32, 36}, {2.6f, 2.4f, 2.2f},
-     36, 0.15f, 50, {600, 1000, 1500}, {34, 32, 30}, {0.16f, 0.17f, 0.19f}, {54, 58, 62}, 400},
+     36, 0.15f, 50, {600, 1000, 1500}, {20, 19, 18}, {0.16f, 0.17f, 0.19f}, {54, 58, 62}, 400},
     {30, {1100, 1800, 2800}, {34, 38, 42}, {2.5f, 2.3f, 2.1f},
-     34, 0.18f, 54, {1300, 2100, 3200}, {32, 30, 28}, {0.19f, 0.20f, 0.22f}, {58, 62, 66}, 500},
+     35, 0.18f, 54, {1300, 2100, 3200}, {19, 18, 17}, {0.19f, 0.20f, 0.22f}, {58, 62, 66}, 500},
     {30, {2200, 3500, 5200}, {35, 40, 45}, {2.4f, 2.2f, 2},
-     32, 0.21f, 58, {2600, 4200, 6300}, {30, 28, 26}, {0.22f, 0.24f, 0.26f}, {62, 66, 70}, 800},
+     34, 0.21f, 58, {2600, 4200, 6300}, {18, 17, 16}, {0.22f, 0.24f, 0.26f}, {62, 66, 70}, 800},
     {35, {4000, 6500, 9500}, {40, 45, 50}, {2.3f, 2.1f, 1.9f},
-     30, 0.25f, 62, {4800, 7500, 11000}, {28, 26, 24}, {0.26f, 0.28f, 0.30f}, {66, 70, 74}, 1100},
+     33, 0.25f, 62, {4800, 7500, 11000}, {17, 16, 15}, {0.26f, 0.28f, 0.30f}, {66, 70, 74}, 1100},
     {40, {7000, 11000, 16000}, {45, 52, 60}, {2.2f, 2, 1.8f},
-     28, 0.29f, 66, {8000, 12500, 18000}, {26, 24, 22}, {0.30f, 0.32f, 0.35f}, {70, 74, 78}, 1600},
+     32, 0.29f, 66, {8000, 12500, 18000}, {16, 15, 14}, {0.30f, 0.32f, 0.35f}, {70, 74, 78}, 1600},
     {50, {12000, 18000, 26000}, {60, 70, 80}, {2.1f, 1.9f, 1.7f},
-     26, 0.34f, 70, {14000, 21000, 30000}, {24, 22, 20}, {0.36f, 0.38f, 0.42f}, {74, 78, 82}, 2400},
+     31, 0.34f, 70, {14000, 21000, 30000}, {15, 14, 13}, {0.36f, 0.38f, 0.42f}, {74, 78, 82}, 2400},
 }};
 // clang-format on
 

@@ -53,7 +53,7 @@ TEST(Campaign, PlaysOnFromTheHighestUnlockedLevelOfAnInstallThatHasPlayedTheTuto
     EXPECT_EQ(settings::get_int(Upgradepage::Levelsunlocked), 3);
 }
 
-TEST(Shopper, BuysTheCheapestGunsThenUpgradesThatKeepHalfTheNextGunsPriceThenKitAndAfterALossArmor) {
+TEST(Shopper, BuysTheCheapestGunsThenUpgradesThatKeepHalfTheNextGunsPriceThenKitAndArmor) {
     Driver game;
     settings::set_text("Isnotshown", "true");
     game.until_scene("Menu");
@@ -62,7 +62,8 @@ TEST(Shopper, BuysTheCheapestGunsThenUpgradesThatKeepHalfTheNextGunsPriceThenKit
     std::vector<std::string> bought;
     enter_level(game, 1, 120, [&] { bought = shop_before_mission(game, true); });
 
-    // 30000 buys the two cheapest guns (6500 and 9000); the next, at 16500, keeps 8250 back from the upgrades.
+    // 30000 buys the two cheapest guns (6500 and 9000); the next, at 16500, keeps 8250 back from the upgrades. After a
+    // loss a tenth of what is left goes on armor.
     EXPECT_THAT(bought, testing::ElementsAre("assault gun 2", "rifle 2", "magazine of the assault gun 2",
                                              "scope of the assault gun 2", "magazine of the rifle 2",
                                              "scope of the rifle 2", "a knife", "PLATE CARRIER"));
@@ -71,6 +72,22 @@ TEST(Shopper, BuysTheCheapestGunsThenUpgradesThatKeepHalfTheNextGunsPriceThenKit
     EXPECT_EQ(Upgradepage::Selectedsnipergun, 8);
     EXPECT_EQ(Upgradepage::Selectedassaultgun, 2);
     EXPECT_EQ(settings::get_text(Upgradepage::Snippergunammo), "010000");
+    EXPECT_EQ(settings::get_int(Upgradepage::Knifesavailable), 1);
+}
+
+TEST(Shopper, LeavesANewGunForLaterWhenItWouldLeaveNothingForTheKit) {
+    Driver game;
+    settings::set_text("Isnotshown", "true");
+    game.until_scene("Menu");
+    // The second assault gun costs 6500; a medikit, a knife and the best armor 2200 more.
+    settings::set_int(Upgradepage::Earnedcash, 8000);
+    settings::set_int(Upgradepage::Knifesavailable, 0);
+    std::vector<std::string> bought;
+    enter_level(game, 1, 120, [&] { bought = shop_before_mission(game, false); });
+
+    EXPECT_THAT(bought, testing::Not(testing::Contains(testing::StartsWith("assault gun"))));
+    // What the upgrades leave still buys the kit: a twentieth of it, the padded vest at 150.
+    EXPECT_THAT(bought, testing::IsSupersetOf({"a knife", "PADDED VEST"}));
     EXPECT_EQ(settings::get_int(Upgradepage::Knifesavailable), 1);
 }
 
@@ -116,7 +133,7 @@ TEST(Shopper, BuysTheThirdRifleInThePackThatHoldsIt) {
     Driver game;
     settings::set_text("Isnotshown", "true");
     game.until_scene("Menu");
-    settings::set_int(Upgradepage::Earnedcash, 28000);
+    settings::set_int(Upgradepage::Earnedcash, 30000);  // the pack, at 27000, and the kit after it
     settings::set_text(Upgradepage::Snippergunsunlocked, "110000");
     settings::set_text(Upgradepage::Assaultgunsunlocked, "111100");
     std::vector<std::string> bought;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "content/shops/catalogue.h"
+#include "content/upgrades/gun_tables.h"
 #include "flow/slot_string.h"
 #include "levelmap/levelselection.h"
 #include "platform/device/settings.h"
@@ -25,6 +26,9 @@ constexpr int first_rifle_number = 7;  // weapon numbers: assault guns 1 to 6, r
 // The third rifle is sold only in the marksman pack, at the pack's price.
 constexpr int pack_rifle_slot = 2;
 constexpr int pack_of_the_rifle = 2;
+
+// Of the cash, for armor before a mission, and before another try at one that was lost.
+constexpr float armor_share = 0.05f, armor_share_after_loss = 0.1f;
 
 struct Gun {
     bool sniper;
@@ -102,6 +106,22 @@ std::optional<Upgrade> next_upgrade() {
     return cheapest;
 }
 
+/// What a silencer for the gun in hand of each kind costs, once `gun` is bought.
+float silencers_price(const Gun& gun) {
+    float price = 0;
+    for (const bool sniper : {true, false}) {
+        const int slot = sniper == gun.sniper ? gun.slot : equipped_slot(sniper);
+        price += (sniper ? sniper_rifle_table(slot) : assault_gun_table(slot)).silencer_price;
+    }
+    return price;
+}
+
+/// The medikit, the knife and the best armor, and the silencers that a silent mission calls for.
+float kit_price(const Briefing& briefing, const Gun& gun) {
+    return catalogue::medikit_packs[0] + catalogue::knife_packs[0] + catalogue::armors.back().price +
+           (briefing.silent ? silencers_price(gun) : 0);
+}
+
 class Shopper {
 public:
     Shopper(Driver& game, bool after_loss) : game_(game), after_loss_(after_loss) {}
@@ -109,11 +129,12 @@ public:
     std::vector<std::string> shop() {
         // The page hands out the first guns each time it opens.
         for (const bool sniper : {true, false}) take_up_best(sniper);
+        const Briefing briefing = read_briefing();
+        // A new gun leaves enough for the kit of this mission, or it waits for the next one.
         while (const auto gun = next_gun()) {
-            if (gun->price > cash()) break;
+            if (gun->price + kit_price(briefing, *gun) > cash()) break;
             buy_gun(*gun);
         }
-        const Briefing briefing = read_briefing();
         // A silent mission is played with the rifle from a perch, and with either gun elsewhere.
         if (briefing.silent)
             for (const bool sniper : {true, false})
@@ -127,7 +148,7 @@ public:
         stock_up(Upgradepage::Medikitavailable, "Medikitupgrade", "Buymedikit1", catalogue::medikit_packs[0],
                  "a medikit");
         stock_up(Upgradepage::Knifesavailable, "Knifeupgrade", "Buyknife1", catalogue::knife_packs[0], "a knife");
-        if (after_loss_) buy_armor();
+        buy_armor();
         return bought_;
     }
 
@@ -222,9 +243,10 @@ private:
     }
 
     void buy_armor() {
+        const float budget = cash() * (after_loss_ ? armor_share_after_loss : armor_share);
         int best = -1;
         for (int n = 0; n < static_cast<int>(catalogue::armors.size()); ++n)
-            if (catalogue::armors[n].price <= cash() / 10.f) best = n;
+            if (catalogue::armors[n].price <= budget) best = n;
         if (best < 0) return;
         const int before = cash();
         press("Armorupgrade");

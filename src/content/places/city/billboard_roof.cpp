@@ -63,8 +63,8 @@ void dress_billboard_roof(Site& site) {
     // The lift's machine room in the middle, which hides the far right of the roof from the near end.
     site.put(stair_hut({10, 4.5f, 6}), {4, 30, 180});
 
-    // A plant room just ahead of the hut the player comes out of, round which he must go to see the roof.
-    site.put(stair_hut({9, 3.2f, 4}), {4, 6, 180});
+    // A plant room to the right of the start, which hides it from that flank and leaves the roof ahead in view.
+    site.put(stair_hut({9, 3.2f, 4}), {6.5f, 6, 180});
     site.put(skylight({4, 5}), {-12, 8});
     site.put(stair_hut({5, 3, 4}), {-9, 17, 180});
 
@@ -77,7 +77,7 @@ void dress_billboard_roof(Site& site) {
     site.put(water_tank(4), {17, 30});
     site.put(duct(26), {25, 34});
     site.put(air_conditioner, {{20, 16, 90}, {20, 46, 90}});
-    site.put(vent_row, {{12, 8, 90}, {14, 50, 0}});
+    site.put(vent_row, {{13, 8, 90}, {14, 50, 0}});
     site.put(antenna(14), {22, 60});
 
     // Behind the start: the hut the player came up through.

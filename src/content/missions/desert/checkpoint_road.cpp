@@ -9,8 +9,9 @@
 
 namespace {
 
-/// The vans wait in their gate this long, while the player fights up the street to where he sees the checkpoint.
-constexpr float vans_leave_after = 35;
+/// The vans wait in their gate this long, while the player fights up the street; they come before he is past the
+/// checkpoint, whose bottles and span he then has beside him.
+constexpr float vans_leave_after = 25;
 constexpr float span_width = 9;
 
 void plan(Mission& m) {
@@ -52,7 +53,7 @@ void plan(Mission& m) {
     m.guard({-2, 68, 180}, soldier_template(Outfit::raider));
     m.spawn_points({{-13, 26}, {12, 32}, {-11.5f, 58}, {11, 66}, {0, 76}});
 
-    m.flight({{-22, 16, 70}, {-14, 9, 20}, {-3, 4, -8}}, {14, 4, 50});
+    m.flight({{-5, 18, 74}, {-3, 11, 24}, {-3, 4, -8}}, {14, 4, 50});
 }
 
 }  // namespace

@@ -75,25 +75,34 @@ void open_screen() {
     display::open_hidden();
 }
 
-double milliseconds_of_drawn_frame() {
-    const auto start = std::chrono::steady_clock::now();
+DrawnFrame drawn_frame() {
+    using Clock = std::chrono::steady_clock;
+    const auto milliseconds_since = [](Clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    const auto start = Clock::now();
     engine::run_frame();
     display::draw();
+    const double handed = milliseconds_since(start);
     display::finish();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return {milliseconds_since(start), handed};
 }
 
 void measure_drawn_frames(benchmark::State& state) {
-    for (int i = 0; i < warm_up_frames; ++i) milliseconds_of_drawn_frame();
+    for (int i = 0; i < warm_up_frames; ++i) drawn_frame();
     std::vector<double> times;
+    double handed_ms = 0;
     Handed seen, shadows;
     for (auto _ : state) {
-        times.push_back(milliseconds_of_drawn_frame());
+        const DrawnFrame frame = drawn_frame();
+        times.push_back(frame.ms);
+        handed_ms += frame.handed_ms;
         seen += display::last_handed().seen;
         shadows += display::last_handed().shadows;
     }
     std::ranges::sort(times);
     state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["handed_ms"] = handed_ms / double(times.size());
     state.counters["p99_ms"] = times[times.size() * 99 / 100];
     // What each frame hands to the driver, on average.
     const auto per_frame = [&](std::size_t total) { return benchmark::Counter(double(total) / double(times.size())); };

@@ -8,6 +8,8 @@ namespace {
 
 constexpr std::size_t most_batched_triangles = 600;
 constexpr std::uint32_t most_in_cluster = 96;
+/// Level surfaces closer in height than this are one layer, such as paving and the markings painted on it.
+constexpr float one_height = 0.05f;
 
 /// Unlike an inverse, these exist also for a matrix that flattens.
 struct Cofactors {
@@ -61,14 +63,17 @@ Shape::Shape(const MeshData& mesh) {
 }
 
 /// Halves the space until few triangles are left in each part. They keep their order, so neighbours share vertices.
+/// The ground's parts are also kept to one height each, and within a part go highest first, since clusters are drawn
+/// highest first: a roof then never comes after the street below it that it hides.
 void Shape::divide(const MeshData& mesh, std::uint32_t first, std::uint32_t count) {
     const std::span triangles(&triangles_[first], count);
     const auto place_of = [&](const Triangle& triangle) { return mesh.vertices[triangle.corners[0]].position; };
-    if (count > most_in_cluster) {
-        Bounds places;
-        for (const Triangle& triangle : triangles) places.include(place_of(triangle));
-        const Vec3 size = places.size();
-        const int longest = size.x >= std::max(size.y, size.z) ? 0 : size.y >= size.z ? 1 : 2;
+    Bounds places;
+    for (const Triangle& triangle : triangles) places.include(place_of(triangle));
+    const Vec3 size = places.size();
+    const bool heights_apart = level_ && size.y > one_height;
+    if (count > most_in_cluster || heights_apart) {
+        const int longest = heights_apart ? 1 : size.x >= std::max(size.y, size.z) ? 0 : size.y >= size.z ? 1 : 2;
         const float middle = places.centre()[longest];
         const auto upper = std::uint32_t(std::ranges::stable_partition(triangles, [&](const Triangle& t) {
                                              return place_of(t)[longest] < middle;
@@ -79,6 +84,7 @@ void Shape::divide(const MeshData& mesh, std::uint32_t first, std::uint32_t coun
             return;
         }
     }
+    if (level_) std::ranges::stable_sort(triangles, std::greater{}, [&](const Triangle& t) { return place_of(t).y; });
     Bounds bounds;
     for (const Triangle& triangle : triangles)
         for (std::uint32_t corner : triangle.corners) bounds.include(mesh.vertices[corner].position);

@@ -1,10 +1,13 @@
 #include "platform/render/image.h"
 
 #include <SDL_image.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <pugixml.hpp>
+#include <sstream>
 
 namespace {
 
@@ -90,4 +93,25 @@ Image Image::decode(std::string_view bytes, int longest_side) {
 
 Image Image::rasterise(std::string_view svg, int width, int height) {
     return image_of(IMG_LoadSizedSVG_RW(stream_of(svg).get(), width, height));
+}
+
+Image Image::rasterise_stretched(std::string_view svg, int width, int height) {
+    // The rasteriser keeps the drawing's proportions, so the drawing is given the wanted ones, with its old extent
+    // spread over them.
+    pugi::xml_document document;
+    pugi::xml_node root = document.load_buffer(svg.data(), svg.size()) ? document.child("svg") : pugi::xml_node{};
+    if (!root) return {};
+    const auto set = [&](const char* name, const std::string& value) {
+        pugi::xml_attribute attribute = root.attribute(name);
+        (attribute ? attribute : root.append_attribute(name)).set_value(value.c_str());
+    };
+    if (!root.attribute("viewBox"))
+        set("viewBox",
+            fmt::format("0 0 {} {}", root.attribute("width").as_float(), root.attribute("height").as_float()));
+    set("width", std::to_string(width));
+    set("height", std::to_string(height));
+    set("preserveAspectRatio", "none");
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw | pugi::format_no_declaration);
+    return rasterise(text.str(), width, height);
 }

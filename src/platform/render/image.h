@@ -25,4 +25,6 @@ struct Image {
     static Image decode(std::string_view bytes, int longest_side);
     /// As large as fits the given size, in the drawing's own proportions.
     static Image rasterise(std::string_view svg, int width, int height);
+    /// Exactly the given size: the drawing is stretched if its proportions differ. Empty if it is no SVG.
+    static Image rasterise_stretched(std::string_view svg, int width, int height);
 };

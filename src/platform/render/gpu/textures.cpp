@@ -40,15 +40,18 @@ Texture upload(const Image& image, GLenum filter) {
     return texture;
 }
 
-/// Art is rasterised in its own proportions. If it is seen stretched, the side with pixels to spare is then reduced,
-/// or that side would choose a blurred level for both.
+/// Art seen stretched is rasterised stretched, with no more pixels on a side than it is seen with, or that side would
+/// choose a blurred level for both. Drawing it in its own proportions and reducing a side after would cost as many
+/// times longer as that side has pixels to spare.
 Image rasterise(const PictureData& picture, Vec2 wanted) {
     const float scale = std::min(longer(wanted / picture.size), largest_side() / longer(picture.size));
-    const Vec2 full = glm::ceil(picture.size * scale - 0.01f);
-    Image image = Image::rasterise(picture.svg, int(full.x), int(full.y));
+    const Pixels full = glm::ceil(picture.size * scale - 0.01f);
+    const Pixels spare = glm::max(Vec2(full) / wanted, Vec2{1});
+    Image image = spare == Pixels{1} ? Image::rasterise(picture.svg, full.x, full.y)
+                                     : Image::rasterise_stretched(picture.svg, std::max(full.x / spare.x, 1),
+                                                                  std::max(full.y / spare.y, 1));
     image.premultiply();
-    const Pixels spare = glm::max(full / wanted, Vec2{1});
-    return spare == Pixels{1} || image.empty() ? image : image.reduced(spare.x, spare.y);
+    return image;
 }
 
 }  // namespace

@@ -66,14 +66,19 @@ GLuint Textures::seen_at(const Picture& picture, Vec2 pixels) {
     Vec2 needed = glm::max(pixels, Vec2{1});
     if (longer(needed) < oversampled_side) needed *= oversampling;
     needed *= std::clamp(longer(needed), smallest_side, largest_side()) / longer(needed);
-    for (const Raster& raster : rasters) {
+    for (Raster& raster : rasters) {
         const Vec2 spare = raster.sharp_up_to / needed;
         const float least = std::min(spare.x, spare.y);
-        if (least >= 0.99f && longer(spare) < least * 2) return raster.texture;
+        if (least >= 0.99f && longer(spare) < least * 2) {
+            raster.last_frame = frame_;
+            return raster.texture;
+        }
     }
-    // A first sight gets just what it needs. A picture that outgrows that is probably in a tween, so it gets room.
+    // A first sight gets just what it needs. A picture that outgrows that is probably in a tween, so it gets room,
+    // and the sizes that it has grown out of are let go, unless it is also seen at them now.
     const Vec2 size = rasters.empty() ? needed : needed * (step_above(longer(needed) * 1.2f) / longer(needed));
-    rasters.push_back({size, upload(rasterise(*picture, size), GL_LINEAR_MIPMAP_NEAREST)});
+    std::erase_if(rasters, [&](const Raster& raster) { return raster.last_frame != frame_; });
+    rasters.push_back({size, upload(rasterise(*picture, size), GL_LINEAR_MIPMAP_NEAREST), frame_});
     return rasters.back().texture;
 }
 

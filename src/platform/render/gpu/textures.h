@@ -13,12 +13,16 @@ public:
     GLuint seen_at(const Picture& picture, Vec2 pixels);
     /// For a picture that is laid on a model.
     GLuint repeating(const Picture& picture);
-    void end_frame() { cache_.end_frame(); }
+    void end_frame() {
+        cache_.end_frame();
+        ++frame_;
+    }
 
 private:
     struct Raster {
         Vec2 sharp_up_to;
         Texture texture;
+        std::uint64_t last_frame = 0;  ///< when it was last drawn
     };
     struct Rasters {
         std::vector<Raster> flat;
@@ -26,6 +30,7 @@ private:
     };
 
     Cache<PictureData, Rasters> cache_;
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace gpu

@@ -2,15 +2,11 @@
 
 #include <fmt/core.h>
 
-#include "platform/device/settings.h"
 #include "platform/render/sprite.h"
 #include "playtest/driver.h"
 #include "playtest/sight.h"
-#include "shops/currentupgradespage.h"
 #include "shops/shop_scene.h"
 #include "support/support.h"
-#include "upgrades/purchasegun.h"
-#include "upgrades/upgradepage.h"
 
 namespace {
 
@@ -28,14 +24,7 @@ Extent extent_of(std::string_view name) {
 
 class SectionFrame : public testing::TestWithParam<Vec2> {
 protected:
-    SectionFrame() {
-        Purchasegun::Mee->object().set_active(false);  // as the main menu does
-        settings::set_int(Upgradepage::Earnedcash, 20000);
-        Currentupgradespage::Mee->Isinupgrade = "Menu";
-        Currentupgradespage::Mee->Showcurrentupgrades();
-        Upgradepage::Mee->Upgradeup();
-        game.wait(1.5f);
-    }
+    SectionFrame() { shop.bring_in_upgrade_page(20000); }
 
     void open(std::string_view button) {
         game.tap(button);

@@ -3,10 +3,8 @@
 #include "player/player.h"
 #include "playtest/sight.h"
 #include "shops/buyclick.h"
-#include "shops/currentupgradespage.h"
 #include "shops/shop_scene.h"
 #include "support/support.h"
-#include "upgrades/purchasegun.h"
 #include "upgrades/upgradepage.h"
 
 namespace {
@@ -16,14 +14,7 @@ struct ShopRoute : testing::Test {
     Driver game;
     ShopScene shop{game};
 
-    ShopRoute() {
-        Purchasegun::Mee->object().set_active(false);  // as the main menu does
-        settings::set_int(Upgradepage::Earnedcash, 20000);
-        Currentupgradespage::Mee->Isinupgrade = "Menu";
-        Currentupgradespage::Mee->Showcurrentupgrades();
-        Upgradepage::Mee->Upgradeup();
-        game.wait(1.5f);
-    }
+    ShopRoute() { shop.bring_in_upgrade_page(20000); }
     void tap(std::string_view name, float settle = 1.2f) {
         game.tap(name);
         game.wait(settle);

@@ -7,6 +7,7 @@
 #include "platform/render/text.h"
 #include "platform/scene/scenes.h"
 #include "shops/currentupgradespage.h"
+#include "upgrades/purchasegun.h"
 #include "upgrades/upgradepage.h"
 
 namespace {
@@ -37,6 +38,15 @@ ShopScene::ShopScene(Driver& game) : game(game) {
 void ShopScene::reload() {
     game.open(name);
     game.wait(0.1f);
+}
+
+void ShopScene::bring_in_upgrade_page(int cash) {
+    Purchasegun::Mee->object().set_active(false);  // as the main menu does
+    settings::set_int(Upgradepage::Earnedcash, cash);
+    Currentupgradespage::Mee->Isinupgrade = "Menu";
+    Currentupgradespage::Mee->Showcurrentupgrades();
+    Upgradepage::Mee->Upgradeup();
+    game.wait(1.5f);
 }
 
 // As the upgrade page opens a section: the summary, which an Equip shows, makes way. Its closings of the sections

@@ -16,6 +16,8 @@ struct ShopScene {
     explicit ShopScene(Driver& game);
     /// Loads the scene again, as a return to the menu does.
     void reload();
+    /// Brings in the whole upgrade page with this much cash, as the main menu's armoury button does.
+    void bring_in_upgrade_page(int cash);
     /// Opens a section and waits for its panels to come in.
     void open_melee();
     void open_armor();

@@ -27,6 +27,13 @@ void fade_groups(const std::vector<FadeGroup>& groups, float alpha, float time) 
             tween::fade(part, {.alpha = alpha, .time = time, .delay = delay, .ease = Ease::out_back});
 }
 
+/// Drops the fades of a close that have not yet begun, so that they cannot carry off a briefing opened in the
+/// moment before they would. A button's jolt from the tap that closed it goes on.
+void stop_fades(const std::vector<FadeGroup>& groups) {
+    for (const auto& group : groups)
+        for (const auto& part : group.parts) tween::stop_fades(part);
+}
+
 }  // namespace
 
 int Levelselection::theme_of(int level) const {
@@ -78,13 +85,15 @@ void Levelselection::wrap_find_text(std::string& text) {
 void Levelselection::Levelselpopup() {
     wrap_find_text(Findtext->text);
     Isopened = true;
+    const std::vector<FadeGroup> groups{{0.15f, {Bg, Character1, Character2}},
+                                        {0.2f, {Popupclosebtn, Locationicon, Location}},
+                                        {0.25f, {Killtarget->object(), Textbg, Findtext->object()}},
+                                        {0.3f, {Cashicon, Skillicon, Rewardtext->object()}},
+                                        {0.35f, {Snipergun, Assaultgun, Upgradebtn1, Upgradebbtn2, Playbtn}}};
+    tween::stop(Levelselpopupobj);  // and the close's slide
+    stop_fades(groups);
     tween::move(Levelselpopupobj, {.y = 0, .time = 0.01f, .delay = 0.01f});
-    fade_groups({{0.15f, {Bg, Character1, Character2}},
-                 {0.2f, {Popupclosebtn, Locationicon, Location}},
-                 {0.25f, {Killtarget->object(), Textbg, Findtext->object()}},
-                 {0.3f, {Cashicon, Skillicon, Rewardtext->object()}},
-                 {0.35f, {Snipergun, Assaultgun, Upgradebtn1, Upgradebbtn2, Playbtn}}},
-                1, 0.1f);
+    fade_groups(groups, 1, 0.1f);
     Scalein();
 }
 

@@ -84,6 +84,23 @@ TEST_F(LevelMap, ATapOnALockedLevelOpensNothingAndOnAnOpenOneItsBriefing) {
     EXPECT_EQ(Levelselection::Selectedlevel, 10);
 }
 
+TEST_F(LevelMap, ABriefingOpenedAgainAsItClosesIsSeenWithItsPlayButton) {
+    show_map();
+    game.tap("Level11");
+    game.wait(0.5f);
+    game.tap("Bg");
+    game.wait(0.6f);
+    // A timed close, as the back key's repeating one, slides and fades the briefing out only after a moment: that
+    // may not carry off the briefing opened in between.
+    map().Levelselpopdown();
+    game.wait(0.1f);
+    game.tap("Level10");
+    game.wait(1);
+    EXPECT_TRUE(map().Isopened);
+    EXPECT_EQ(Levelselection::Selectedlevel, 10);
+    EXPECT_TRUE(sight::is_shown("Play") && sight::touch_place_of(game.object("Play")));
+}
+
 TEST_F(LevelMap, DragsTwiceTheFingersWayWithinItsRange) {
     show_map();
     map().cancel(&Levelselection::Shownowpopup);  // an open briefing holds the map still

@@ -95,6 +95,11 @@ void stop(Ref<Object> object) {
         if (job.object == object) job.over = true;
 }
 
+void stop_fades(Ref<Object> object) {
+    for (Job& job : jobs)
+        if (job.object == object && job.kind == Kind::fade) job.over = true;
+}
+
 void step() {
     auto next = jobs.begin();
     for (auto left = jobs.size(); left > 0; --left) {

@@ -64,6 +64,8 @@ void value(Ref<Object> owner, float from, float to, std::function<void(float)> o
 
 /// Drops the object's running and waiting tweens; those of its children go on.
 void stop(Ref<Object> object);
+/// Drops only the object's running and waiting fades.
+void stop_fades(Ref<Object> object);
 
 /// For the engine.
 void step();

@@ -68,6 +68,20 @@ TEST(Tween, JoltsEndWhereTheyBeganEvenWhenReplaced) {
     EXPECT_TRUE(is_near(box.position(), {1, 2, 3}));
 }
 
+TEST(Tween, StoppingFadesDropsAWaitingFadeAndLeavesTheOtherKinds) {
+    Object& button = scenes::create("button");
+    auto& sprite = button.add<Sprite>(nullptr, Vec2(1));
+    tween::punch_scale(button, {.x = 0.5f, .time = 0.5f});
+    tween::fade(button, {.alpha = 0, .time = 0.1f, .delay = 0.3f});
+    run_frames(4);
+    tween::stop_fades(button);
+    run_frames(2);
+    EXPECT_NE(button.local_scale().x, 1);
+    run_seconds(1);
+    EXPECT_EQ(sprite.color.a, 1);
+    EXPECT_TRUE(is_near(button.local_scale(), Vec3(1)));
+}
+
 TEST(Tween, FollowsANamedPathAndHandsOutNumbers) {
     Object& box = scenes::create("box");
     box.add<Path>("Path1", List<Vec3>{{0, 0, 0}, {4, 1, 0}, {4, 0, 8}});

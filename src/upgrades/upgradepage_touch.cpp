@@ -51,8 +51,9 @@ bool punches_on_release(const Object& touched) {
 }  // namespace
 
 void Upgradepage::on_frame() {
-    // On its way out to the main menu the page takes no more touches: a section opened now would stay over the menu.
-    if (is_pending(&Upgradepage::Upgradedown)) return;
+    // On its way out to the main menu or the map the page takes no more touches: a section opened now would stay
+    // over the page that comes in.
+    if (is_pending(&Upgradepage::Upgradedown) || is_pending(&Upgradepage::Goingback)) return;
     if (input::back_pressed()) go_back();
     if (!input::pointer_released()) return;
     // A popup over the page takes its touches.

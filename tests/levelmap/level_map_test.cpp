@@ -216,6 +216,23 @@ TEST_F(LevelMap, ComesInFromTheMainMenuAndTakesNoneOfItsTouches) {
     EXPECT_NE(Upgradepage::Mee->Presentscene, "Upgradepage");
 }
 
+TEST_F(LevelMap, TheUpgradePageOnItsWayBackToTheMapOpensNoMoreSections) {
+    show_map();
+    game.tap("Level11");
+    game.wait(0.6f);
+    game.tap("Play");
+    game.wait(2);
+    const Vec2 rifles = place_of("Sniperupgrade");  // in the loadout's summary
+    game.until([] { return !Menupage::Mee->Isloading; }, 5, "the loading overlay to go");
+    game.key("back");
+    game.wait(0.1f);
+    game.tap_at(rifles);
+    game.wait(5);
+    EXPECT_EQ(map().Presenscene, "Levelselection");
+    EXPECT_EQ(Upgradepage::Mee->Guntype, "Not");
+    EXPECT_TRUE(sight::touch_place_of(game.object("Level10"))) << "nothing of the upgrade page stays over the map";
+}
+
 TEST_F(LevelMap, BackFromTheUpgradePageTheFirstTapOnlyClearsTheLastBriefing) {
     show_map();
     game.tap("Level11");

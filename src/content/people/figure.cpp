@@ -37,7 +37,7 @@ Figure add_figure(Object& ground, Outfit outfit) {
     // The bullet camera pushes the head's fourth ancestor, which the collar and the skull make the chest.
     figure.head = figure.bones[bone::neck]->add_child("Skull", skeleton::head_offset).add_child("Head");
     figure.gun_hand = add_grip(*figure.bones[bone::right_hand], "Right grip");
-    figure.off_hand = add_grip(*figure.bones[bone::left_hand], "Left grip");
+    add_grip(*figure.bones[bone::left_hand], "Left grip");
     figure.back = figure.bones[bone::chest]->add_child("Sling", {0.06f, 0.3f, -0.275f});
     figure.back->set_local_rotation(rotation_facing({-0.55f, -1, 0}, axis::right));
     return figure;

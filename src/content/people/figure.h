@@ -12,7 +12,6 @@ struct Figure {
     PerBone<Ref<Object>> bones;
     Ref<Object> head;      ///< the middle of the head
     Ref<Object> gun_hand;  ///< the grip of the right hand
-    Ref<Object> off_hand;  ///< the grip of the left
     Ref<Object> back;      ///< where a gun is slung
 };
 

@@ -73,8 +73,6 @@ void Animator::cross_fade(std::string_view name, float fade) {
 
 void Animator::play(std::string_view name) { inside_->enter(object(), name, 0); }
 
-bool Animator::has_state(std::string_view name) const { return inside_->find(name); }
-
 const std::string& Animator::state() const { return inside_->current().name; }
 
 float Animator::state_length() const {

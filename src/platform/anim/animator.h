@@ -55,7 +55,6 @@ public:
     void cross_fade(std::string_view state, float fade);
     /// Starts a state at once from its beginning, also the one playing.
     void play(std::string_view state);
-    bool has_state(std::string_view state) const;
 
     /// The state that is playing or being blended to.
     const std::string& state() const;

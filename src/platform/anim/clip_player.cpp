@@ -45,8 +45,6 @@ void ClipPlayer::on_disable() {
 
 void ClipPlayer::add_clip(std::string name, Clip clip) { inside_->clips[std::move(name)] = {std::move(clip)}; }
 
-bool ClipPlayer::has_clip(std::string_view name) const { return inside_->clips.contains(name); }
-
 float ClipPlayer::length(std::string_view name) const {
     const auto* entry = inside_->find(object(), name);
     return entry ? entry->clip->length : 0;

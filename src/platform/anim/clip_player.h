@@ -14,7 +14,6 @@ public:
     std::string play_on_enable;  ///< a clip's name, or empty
 
     void add_clip(std::string name, Clip clip);
-    bool has_clip(std::string_view name) const;
     float length(std::string_view name) const;
     void set_speed(std::string_view name, float speed);
 

@@ -26,12 +26,6 @@ void Body::set_velocity(Vec3 velocity) {
     disturbed_ = true;
 }
 
-void Body::set_spin(Vec3 spin) {
-    if (kinematic_) return;
-    spin_ = spin;
-    disturbed_ = true;
-}
-
 void Body::add_force(Vec3 force) { set_velocity(velocity_ + force * (force_time / mass)); }
 
 void Body::add_force_at(Vec3 force, Vec3 point) {

@@ -26,7 +26,6 @@ public:
     void set_velocity(Vec3 velocity);
     /// Radians a second about the world's axes.
     Vec3 spin() const { return spin_; }
-    void set_spin(Vec3 spin);
 
     // A force or torque given once acts as an impulse of force x 0.02 s. All are in world space.
     // A kinematic body ignores them.

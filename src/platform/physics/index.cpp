@@ -31,7 +31,7 @@ btDbvtVolume volume_of(const Bounds& bounds, float margin) {
 /// Collects the leaves of both trees that are reached through nodes whose volume `passes`.
 template <class Test>
 void search(const Test& passes, std::vector<Entry*>& found) {
-    static std::vector<const btDbvtNode*> open;
+    thread_local std::vector<const btDbvtNode*> open;
     found.clear();
     for (const btDbvt* tree : {&still_tree, &mobile_tree})
         if (tree->m_root) open.push_back(tree->m_root);

@@ -5,6 +5,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <glm/matrix.hpp>
+#include <mutex>
 #include <unordered_map>
 
 #include "platform/physics/bullet_math.h"
@@ -59,6 +60,8 @@ struct Visitor : btTriangleCallback {
 
 std::shared_ptr<btBvhTriangleMeshShape> triangle_tree(const Mesh& mesh) {
     static std::unordered_map<const MeshData*, std::shared_ptr<Triangles>> built;
+    static std::mutex guard;  // the triggers' search runs on several threads
+    const std::lock_guard lock(guard);
     auto known = built.find(mesh.get());
     if (known == built.end()) {
         std::erase_if(built, [](const auto& item) { return item.second->mesh.use_count() == 1; });

@@ -1,7 +1,6 @@
 #include "platform/physics/triggers.h"
 
 #include <algorithm>
-#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -9,6 +8,7 @@
 #include "platform/physics/flat_collider.h"
 #include "platform/physics/index.h"
 #include "platform/physics/physics.h"
+#include "platform/workers.h"
 
 namespace physics {
 
@@ -40,7 +40,9 @@ enum class Change { left, stayed, entered };
 template <class T>
 class Lookup {
 public:
-    explicit Lookup(const std::vector<Overlap<T>>& known) : known_(known) {
+    /// Indexes `known`, which must outlive the look-ups.
+    void index(const std::vector<Overlap<T>>& known) {
+        known_ = &known;
         std::size_t size = 16;
         while (size < 2 * known.size()) size *= 2;
         slots_.assign(size, 0);
@@ -51,11 +53,11 @@ public:
         }
     }
 
-    /// The pair's place in `known`, or none.
-    std::optional<std::size_t> find(const Overlap<T>& pair) const {
+    /// The pair's place in `known`, or -1.
+    std::int64_t find(const Overlap<T>& pair) const {
         for (std::size_t slot = first_slot(pair); slots_[slot]; slot = next(slot))
-            if (known_[slots_[slot] - 1] == pair) return slots_[slot] - 1;
-        return std::nullopt;
+            if ((*known_)[slots_[slot] - 1] == pair) return slots_[slot] - 1;
+        return -1;
     }
 
 private:
@@ -67,53 +69,78 @@ private:
     }
     std::size_t next(std::size_t slot) const { return (slot + 1) & (slots_.size() - 1); }
 
-    const std::vector<Overlap<T>>& known_;
+    const std::vector<Overlap<T>>* known_ = nullptr;
     std::vector<std::uint32_t> slots_;  ///< a place in `known_` plus one; 0 is free
 };
 
-/// Replaces `known` with what was `found`, in order and without repeats, and reports what left and then, in order,
-/// what stayed or entered. A report may change `known`, so the walk is through copies.
-template <class T, class Report>
-void compare(std::vector<Overlap<T>>& known, const std::vector<Overlap<T>>& found, Report&& report) {
+/// What changed as the list of pairs was brought up to date. Kept from step to step, so that a crowd's lists are
+/// not allocated anew each time.
+template <class T>
+struct Changes {
+    std::vector<Overlap<T>> left;
+    std::vector<char> was_known;  ///< for each pair in the new list
+};
+
+/// Replaces `known` with what was `found`, in order and without repeats, and tells what left and which of the pairs
+/// in the new list were known before.
+template <class T>
+void bring_up_to_date(std::vector<Overlap<T>>& known, const std::vector<Overlap<T>>& found, Changes<T>& changes) {
+    static Lookup<T> lookup;
+    static std::vector<std::int64_t> places;
+    static std::vector<char> stays;
+    static std::vector<Overlap<T>> fresh, now;
+
+    lookup.index(known);
+    places.resize(found.size());
+    // The look-ups only read, so a crowd's share them out.
+    constexpr std::size_t share = 4096;
+    const auto find_share = [&](int part) {
+        const std::size_t end = std::min(found.size(), (part + 1) * share);
+        for (std::size_t i = part * share; i < end; ++i) places[i] = lookup.find(found[i]);
+    };
+    workers::for_each_index(static_cast<int>((found.size() + share - 1) / share), find_share);
+
     // What stays keeps its place in `known`, which is in order already; only what is new needs sorting.
-    std::vector<char> stays(known.size());
-    std::vector<Overlap<T>> fresh;
-    {
-        const Lookup<T> lookup(known);
-        for (const auto& pair : found) {
-            if (const auto place = lookup.find(pair))
-                stays[*place] = true;
-            else
-                fresh.push_back(pair);
-        }
+    stays.assign(known.size(), false);
+    fresh.clear();
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (places[i] >= 0)
+            stays[places[i]] = true;
+        else
+            fresh.push_back(found[i]);
     }
     std::sort(fresh.begin(), fresh.end());
     fresh.erase(std::unique(fresh.begin(), fresh.end()), fresh.end());
 
-    std::vector<Overlap<T>> now;
-    std::vector<char> was_known;
-    now.reserve(known.size() + fresh.size());
-    was_known.reserve(now.capacity());
+    now.clear();
+    changes.was_known.clear();
+    changes.left.clear();
     auto next_fresh = fresh.begin();
     const auto add_fresh_before = [&](const Overlap<T>* limit) {
         for (; next_fresh != fresh.end() && (!limit || *next_fresh < *limit); ++next_fresh) {
             now.push_back(*next_fresh);
-            was_known.push_back(false);
+            changes.was_known.push_back(false);
         }
     };
     for (std::size_t place = 0; place < known.size(); ++place) {
-        if (!stays[place]) continue;
+        if (!stays[place]) {
+            changes.left.push_back(known[place]);
+            continue;
+        }
         add_fresh_before(&known[place]);
         now.push_back(known[place]);
-        was_known.push_back(true);
+        changes.was_known.push_back(true);
     }
     add_fresh_before(nullptr);
+    known.swap(now);
+}
 
-    const auto before = std::exchange(known, now);
-    for (std::size_t place = 0; place < before.size(); ++place)
-        if (!stays[place]) report(before[place], Change::left);
-    for (std::size_t place = 0; place < now.size(); ++place)
-        report(now[place], was_known[place] ? Change::stayed : Change::entered);
+/// Reports what left and then, in order, what stayed or entered.
+template <class T, class Report>
+void report_changes(const std::vector<Overlap<T>>& pairs, const Changes<T>& changes, Report&& report) {
+    for (const auto& pair : changes.left) report(pair, Change::left);
+    for (std::size_t place = 0; place < pairs.size(); ++place)
+        report(pairs[place], changes.was_known[place] ? Change::stayed : Change::entered);
 }
 
 std::vector<Overlap<Collider>> overlaps;
@@ -127,7 +154,7 @@ bool can_meet(const Entry& a, const Entry& b) {
 }
 
 void collect(const Entry& entry, const Shape& shape, const Bounds& bounds, std::vector<Overlap<Collider>>& found) {
-    static std::vector<Entry*> candidates;
+    thread_local std::vector<Entry*> candidates;
     find_near(bounds, candidates);
     for (const Entry* other : candidates)
         if (can_meet(entry, *other) && overlap(shape, other->shape))
@@ -173,6 +200,8 @@ void report(const Overlap<Collider>& pair, Change change) {
     const Entry* a = pair.first ? Entry::of(*pair.first) : nullptr;
     const Entry* b = pair.second ? Entry::of(*pair.second) : nullptr;
     if (!a || !b || a->life + b->life != std::get<2>(pair.key)) return;
+    // As tell_side would find, sooner: a crowd's stays are mostly unheard on both sides.
+    if (change == Change::stayed && a->unheard_at == callbacks_made && b->unheard_at == callbacks_made) return;
 
     const Ref<Object> first_body = a->body ? &a->body->object() : nullptr;
     const Ref<Object> second_body = b->body ? &b->body->object() : nullptr;
@@ -193,15 +222,34 @@ void report_triggers() {
     update_index();
     ++steps;
     ++callbacks_made;
-    std::vector<Overlap<Collider>> now;
-    now.reserve(overlaps.size());
-    for (Entry* trigger : Entry::triggers()) {
-        if (!trigger->has_extent()) continue;
-        collect(*trigger, trigger->shape, trigger->bounds, now);
-        collect_passed(*trigger, now);
+
+    // The search only reads the index, so the triggers share it out; each writes what it touches to its own list.
+    const std::vector<Entry*>& triggers = Entry::triggers().members();
+    static std::vector<std::vector<Overlap<Collider>>> touched;
+    if (touched.size() < triggers.size()) touched.resize(triggers.size());
+    const auto search = [&](int i) {
+        Entry& trigger = *triggers[i];
+        touched[i].clear();
+        if (!trigger.has_extent()) return;
+        collect(trigger, trigger.shape, trigger.bounds, touched[i]);
+        collect_passed(trigger, touched[i]);
+    };
+    constexpr int worth_sharing = 32;
+    const int count = static_cast<int>(triggers.size());
+    if (count < worth_sharing) {
+        for (int i = 0; i < count; ++i) search(i);
+    } else {
+        workers::for_each_index(count, search);
     }
+
+    static std::vector<Overlap<Collider>> now;
+    now.clear();
+    for (int i = 0; i < count; ++i) now.insert(now.end(), touched[i].begin(), touched[i].end());
     for (Entry* solid : dynamics::moving_solids()) collect_passed(*solid, now);
-    compare(overlaps, now, report);
+    static Changes<Collider> changes;
+    bring_up_to_date(overlaps, now, changes);
+    // No report changes the list, so it is walked as it stands.
+    report_changes(overlaps, changes, report);
 }
 
 void report_flat_triggers() {
@@ -211,7 +259,10 @@ void report_flat_triggers() {
         for (auto b = a + 1; b != all.end(); ++b)
             if (layers_collide((*a)->object().layer, (*b)->object().layer) && (*a)->overlaps(**b))
                 now.emplace_back(**a, **b);
-    compare(flat_overlaps, now, report_flat);
+    Changes<FlatCollider> changes;
+    bring_up_to_date(flat_overlaps, now, changes);
+    // A report may switch a collider off, which takes its pairs out of the list, so the walk is through a copy.
+    report_changes(std::vector(flat_overlaps), changes, report_flat);
 }
 
 void forget_flat_overlaps(const FlatCollider& collider) {

@@ -79,6 +79,27 @@ TEST(Triggers, AreNotSkippedByWhatIsFast) {
                 ElementsAre("enter bullet", "enter stone", "exit bullet", "exit stone", "enter knife", "exit knife"));
 }
 
+TEST(Triggers, InACrowdEachHearsOnlyItsOwn) {
+    // Enough zones for the search to be shared out, each with a character of its own; one visitor walks through all.
+    constexpr int zones = 48;
+    std::vector<Witness*> witnesses;
+    for (int i = 0; i < zones; ++i) {
+        auto& collider = prop<SphereCollider>("zone", {3.0f * static_cast<float>(i), 0, 0}, 1.0f);
+        collider.set_trigger(true);
+        witnesses.push_back(&collider.object().add<Witness>());
+        prop<CharacterShape>("resident " + std::to_string(i), {3.0f * static_cast<float>(i), 0, 0.5f}, 0.2f, 1.0f);
+    }
+    Object& visitor = prop<CharacterShape>("visitor", {-3, 0, 0}, 0.2f, 1.0f).object();
+    for (int step = 0; step < 6 * (zones + 1); ++step) {
+        run_frames(1);
+        visitor.move_by({0.5f, 0, 0});
+    }
+    for (int i = 0; i < zones; ++i)
+        EXPECT_THAT(witnesses[i]->seen,
+                    ElementsAre("enter resident " + std::to_string(i), "enter visitor", "exit visitor"))
+            << i;
+}
+
 TEST(FlatTriggers, ANeedleEntersAndLeavesASectorWhateverItsDepth) {
     prop<FlatCollider>("sector", {0, 0, 7}, List<Vec2>{{-0.5f, 1}, {0.5f, 1}, {0.5f, 2}, {-0.5f, 2}});
     Object& needle = prop<FlatCollider>("needle", {}, List<Vec2>{{-0.01f, 0}, {0.01f, 0}, {0, 3}}).object();

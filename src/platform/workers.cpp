@@ -1,0 +1,99 @@
+#include "platform/workers.h"
+
+#include <sched.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace workers {
+
+namespace {
+
+/// More helpers than this gain nothing on the jobs that the engine has, and take cores from the driver.
+constexpr int most_helpers = 7;
+
+/// The cores that this process may run on, which may be fewer than the machine has.
+int usable_cores() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return CPU_COUNT(&cores);
+    return static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
+}
+
+class Pool {
+public:
+    Pool() {
+        const int helpers = std::clamp(usable_cores() - 1, 0, most_helpers);
+        for (int i = 0; i < helpers; ++i) threads_.emplace_back([this] { serve(); });
+    }
+
+    ~Pool() {
+        {
+            const std::lock_guard lock(mutex_);
+            closing_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& thread : threads_) thread.join();
+    }
+
+    void run(int count, const std::function<void(int)>& job) {
+        if (threads_.empty() || count < 2) {
+            for (int i = 0; i < count; ++i) job(i);
+            return;
+        }
+        {
+            const std::lock_guard lock(mutex_);
+            job_ = &job;
+            count_ = count;
+            next_.store(0);
+            busy_ = static_cast<int>(threads_.size());
+            ++round_;
+        }
+        wake_.notify_all();
+        work();
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [this] { return busy_ == 0; });
+        job_ = nullptr;
+    }
+
+private:
+    void work() {
+        for (int i; (i = next_.fetch_add(1)) < count_;) (*job_)(i);
+    }
+
+    void serve() {
+        unsigned seen = 0;
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [&] { return closing_ || round_ != seen; });
+            if (closing_) return;
+            seen = round_;
+            lock.unlock();
+            work();
+            lock.lock();
+            if (--busy_ == 0) done_.notify_one();
+        }
+    }
+
+    std::vector<std::thread> threads_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    const std::function<void(int)>* job_ = nullptr;
+    int count_ = 0;
+    std::atomic<int> next_{0};
+    int busy_ = 0;
+    unsigned round_ = 0;
+    bool closing_ = false;
+};
+
+}  // namespace
+
+void for_each_index(int count, const std::function<void(int)>& job) {
+    static Pool pool;
+    pool.run(count, job);
+}
+
+}  // namespace workers

@@ -98,14 +98,19 @@ TEST_F(Drawing, ShadowsFollowMovingModelsAndGoWithFixedOnes) {
     };
     add_slab({}, 9, true);
     Object& roof = add_slab({-3, 3, 3}, 1, true);
-    Object& bird = add_slab({-3, 3, -3}, 1, false);
     const auto shaded = [&](float z) { return color_at({0, 0, z}).r < 0.8f; };
 
+    EXPECT_TRUE(shaded(3) && !shaded(-3) && !shaded(0));
+    Object& bird = add_slab({-3, 3, -3}, 1, false);
     EXPECT_TRUE(shaded(3) && shaded(-3) && !shaded(0));
     bird.move_by({0, 0, 3});
     EXPECT_TRUE(shaded(3) && !shaded(-3) && shaded(0));
     roof.set_active(false);
     EXPECT_TRUE(!shaded(3) && shaded(0));
+    // New scenery with nothing moving in it is all that the map then shows.
+    bird.set_active(false);
+    roof.set_active(true);
+    EXPECT_TRUE(shaded(3) && !shaded(0));
 }
 
 TEST_F(Drawing, ShadowEdgesSeenUpCloseAreSoftAndInPlace) {

@@ -59,11 +59,20 @@ void ShadowMap::update(const Daylight& daylight, const View& view, LayerMask mas
         moving_bounds.push_back(bounds);
     }
 
-    if (refitted || fixed_casters != fixed_casters_) {
+    const bool redrawn = refitted || fixed_casters != fixed_casters_;
+    if (redrawn) {
         fixed_casters_ = std::move(fixed_casters);
         glBindFramebuffer(GL_FRAMEBUFFER, fixed_->framebuffer);
         clear_depth();
         draw(*fixed_, fixed);
+        // Scenery in which nothing moves, as in a menu, never needs the second layer.
+        if (moving.empty()) whole_.reset();
+    }
+    if (!whole_) {
+        if (moving.empty()) return;
+        whole_.emplace(size_);
+        restore({}, size_);
+    } else if (redrawn) {
         restore({}, size_);
     } else {
         restore_touched_tiles();
@@ -91,7 +100,7 @@ bool ShadowMap::fit(const Daylight& daylight) {
     if (size != size_) {
         size_ = size;
         fixed_.emplace(size);
-        whole_.emplace(size);
+        whole_.reset();
     }
     return true;
 }

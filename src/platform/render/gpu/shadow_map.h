@@ -12,14 +12,15 @@ namespace gpu {
 /// The height of the highest thing on each of the sun's rays, laid out by where the ray meets the ground.
 /// Seen that way, level surfaces have one depth all over and can't shade themselves, and the grid follows the streets.
 /// Fixed models are drawn once; each frame only the tiles that moving models touched are put back from that copy.
+/// Until a moving model casts, that copy is the map itself, and the second layer is not made.
 class ShadowMap {
 public:
     explicit ShadowMap(Shapes& shapes);
 
-    /// Takes in the moving models of those layers whose shadows may fall in view. Leaves its own target bound.
+    /// Takes in the moving models of those layers whose shadows may fall in view. May leave its own target bound.
     void update(const Daylight& daylight, const View& view, LayerMask mask);
 
-    GLuint texture() const { return whole_->depth; }
+    GLuint texture() const { return (whole_ ? whole_ : fixed_)->depth; }
     /// From the world to texture coordinates and depth.
     const Mat4& to_map() const { return to_map_; }
     Vec2 texel() const { return 1.0f / Vec2(size_); }

@@ -53,6 +53,16 @@ public:
         return checked_duration(*value);
     }
 
+    /// Whether the line ends in this word, which it takes away.
+    bool ends_in(std::string_view word) {
+        if (!left_.ends_with(word) || (left_.size() > word.size() &&
+                                       blanks.find(left_[left_.size() - word.size() - 1]) == std::string_view::npos))
+            return false;
+        left_.remove_suffix(word.size());
+        trim();
+        return true;
+    }
+
     /// Passes the last argument on, once it is sure to be the last.
     template <class T>
     T last(T value) const {
@@ -172,28 +182,36 @@ void draw(Driver& game, Words& words, Json&) {
     game.set_drawing(setting == "on");
 }
 
+/// A line that ends in "bodies" has the autoplayer aim at bodies, not heads.
+Marksmanship marksmanship(Words& words) { return words.ends_in("bodies") ? Marksmanship::bodies : Marksmanship::heads; }
+
 void play(Driver& game, Words& words, Json& answer) {
     const float start = game.elapsed();
+    const Marksmanship aim = marksmanship(words);
     const float limit = words.last(words.duration_or(600));
-    answer["outcome"] = in_tutorial() ? play_tutorial(game, limit) : play_mission(game, limit);
+    answer["outcome"] = in_tutorial() ? play_tutorial(game, limit) : play_mission(game, limit, aim);
     answer["seconds"] = real(game.elapsed() - start);
 }
 
 /// Answers with a row for each level; a line on standard error shows each one as it is won.
 void campaign(Driver& game, Words& words, Json& answer) {
     Json levels = Json::array();
-    play_campaign(game, words.last(words.whole()), [&](const LevelRun& run) {
-        fmt::print(stderr, "level {:3}  attempts {}  {:5.0f} s  cash {} -> {}  bought: {}\n", run.level, run.attempts,
-                   run.seconds, run.cash_before, run.cash_after, fmt::join(run.bought, ", "));
-        levels.push_back({{"level", run.level},
-                          {"attempts", run.attempts},
-                          {"seconds", real(run.seconds)},
-                          {"played", real(run.played)},
-                          {"lives_waited", run.lives_waited},
-                          {"cash_before", run.cash_before},
-                          {"cash_after", run.cash_after},
-                          {"bought", run.bought}});
-    });
+    const Marksmanship aim = marksmanship(words);
+    play_campaign(
+        game, words.last(words.whole()),
+        [&](const LevelRun& run) {
+            fmt::print(stderr, "level {:3}  attempts {}  {:5.0f} s  cash {} -> {}  bought: {}\n", run.level,
+                       run.attempts, run.seconds, run.cash_before, run.cash_after, fmt::join(run.bought, ", "));
+            levels.push_back({{"level", run.level},
+                              {"attempts", run.attempts},
+                              {"seconds", real(run.seconds)},
+                              {"played", real(run.played)},
+                              {"lives_waited", run.lives_waited},
+                              {"cash_before", run.cash_before},
+                              {"cash_after", run.cash_after},
+                              {"bought", run.bought}});
+        },
+        aim);
     answer["levels"] = levels;
 }
 

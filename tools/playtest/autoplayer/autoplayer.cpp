@@ -24,9 +24,14 @@ namespace {
 
 constexpr float patience = 8;  // with nobody in sight, before moving on
 constexpr float scope_distance = 30;
+// The assault gun does more in a second than the rifle wherever its sights reach; the rifle is for those far off.
+// Between the two ranges he keeps the gun in hand, since a swap takes a second or two.
+constexpr float assault_range = 30;
+constexpr float rifle_range = 45;
 constexpr float medikit_health = 35;
 constexpr float reaction_time = 0.3f;
 constexpr Vec3 eye_above_root{0, 0.62f, 0};
+constexpr Vec3 chest_centre{0, 0.23f, 0};  // in the chest's own frame: the middle of its hit zone
 
 /// What a shot along the ray would strike.
 Ref<Object> object_on(Ray ray) {
@@ -42,7 +47,8 @@ Ref<MoveAI> enemy_on(Ray ray) {
 
 class Autoplayer {
 public:
-    explicit Autoplayer(Driver& game) : game_(game), aim_(game), thrower_(game), last_sighting_(game.elapsed()) {}
+    Autoplayer(Driver& game, Marksmanship marksmanship)
+        : game_(game), marksmanship_(marksmanship), aim_(game), thrower_(game), last_sighting_(game.elapsed()) {}
 
     /// Runs at least one frame.
     void act() {
@@ -50,7 +56,7 @@ public:
             // The briefing, or a shop's popup that a stray touch on an empty item's button opened.
             if (!press("Okbtn") && !press("Medikitclose") && !press("Knifeclose") && !press("Bombclose")) pause();
         } else if (is_take_down_offered()) {
-            aim_.let_go();
+            let_go();
             take_down(game_);
         } else if (!has_control()) {
             pause();
@@ -71,6 +77,7 @@ public:
             last_sighting_ = game_.elapsed();
         } else if (!mission_kinds::must_stay_quiet() && pick_target()) {
             last_sighting_ = game_.elapsed();
+            if (wants_other_gun() && press("Swap")) return;
             is_aiming() ? shoot() : dock();
         } else if (is_aiming() && game_.elapsed() - last_sighting_ > patience / 2) {
             dock();
@@ -81,8 +88,11 @@ public:
         }
     }
 
-    /// Lifts the thumb that turns the view, as the mission ends under it.
-    void let_go() { aim_.let_go(); }
+    /// Lifts the thumb that turns the view and the finger on the trigger, as the mission ends under them.
+    void let_go() {
+        aim_.let_go();
+        cease_fire();
+    }
 
 private:
     static bool is_aiming() { return Player::Mee->Fpssetup->active(); }
@@ -93,13 +103,22 @@ private:
                !MoveAI::Islevelcomplete && sight::touch_place_of(*hud->Firebtn);
     }
 
-    static Vec3 head_of(const MoveAI& enemy) { return enemy.Headobj->position(); }
+    /// The middle of the body, as most players aim; heads from a sniper's perch, where the soldiers are far and the
+    /// scope is steady.
+    std::optional<Vec3> aim_point(const MoveAI& enemy) const {
+        if (marksmanship_ == Marksmanship::heads || mission_kinds::is_sniper())
+            return enemy.Headobj ? std::optional(enemy.Headobj->position()) : std::nullopt;
+        const Ref<Object> chest = enemy.object().descendant("Chest");
+        if (!chest) return std::nullopt;
+        return chest->to_world(chest_centre);
+    }
 
     static Vec3 eye() { return Player::Mee->object().position() + eye_above_root; }
 
-    static bool in_sight(const Ref<MoveAI>& enemy) {
-        if (!enemy || enemy->Stopnow || !enemy->Headobj) return false;
-        return enemy_on({eye(), unit(head_of(*enemy) - eye())}) == enemy;
+    bool in_sight(const Ref<MoveAI>& enemy) const {
+        if (!enemy || enemy->Stopnow) return false;
+        const auto point = aim_point(*enemy);
+        return point && enemy_on({eye(), unit(*point - eye())}) == enemy;
     }
 
     static bool in_sight(Object& thing) { return object_on({eye(), unit(thing.position() - eye())}) == thing; }
@@ -112,11 +131,13 @@ private:
 
     void pause() {
         aim_.let_go();
+        cease_fire();
         game_.wait(0.1f);
     }
 
     bool press(std::string_view button) {
         aim_.let_go();
+        cease_fire();
         const Ref<Object> object = sight::find(button);
         if (!object || !sight::touch_place_of(*object)) return false;
         game_.tap(*object);
@@ -150,9 +171,25 @@ private:
         return static_cast<bool>(target_);
     }
 
+    /// He takes up the gun that suits his target: the assault gun close in, the rifle far off. A silent mission is
+    /// played with the gun he has fitted for it, and a perch with the rifle.
+    bool wants_other_gun() const {
+        if (marksmanship_ == Marksmanship::heads || mission_kinds::is_silent() || mission_kinds::is_sniper() ||
+            UIcontrol::Mee->Isswaping)
+            return false;
+        const float range = glm::distance(target_->object().position(), Player::Mee->object().position());
+        return mission_kinds::holds_rifle() ? range < assault_range : range > rifle_range;
+    }
+
+    void cease_fire() {
+        if (!trigger_held_) return;
+        trigger_held_ = false;
+        game_.lift(1);
+    }
+
     void shoot() {
         const Vec3 lead = target_->Meshobj ? target_->Meshobj->velocity() * 0.4f : Vec3(0);
-        shoot_at(head_of(*target_) + lead, [](Ray line) { return enemy_on(line) != nullptr; });
+        shoot_at(*aim_point(*target_) + lead, [](Ray line) { return enemy_on(line) != nullptr; });
     }
 
     /// Turns the view onto `point`, through the scope if it is far, and fires once the line of fire is on target.
@@ -163,7 +200,13 @@ private:
         if (far && !UIcontrol::Mee->Iszoomclicked && !UIcontrol::Mee->Isswaping && press("Zoom")) return;
 
         const auto trigger = sight::touch_place_of(*UIcontrol::Mee->Firebtn);
-        if (trigger && on_target(line) && game_.elapsed() > next_shot_) {
+        if (!trigger || !on_target(line)) {
+            cease_fire();
+        } else if (!mission_kinds::holds_rifle()) {
+            // An assault gun fires for as long as the trigger is held: he holds it while the sights are on him.
+            if (!trigger_held_) game_.touch(1, *trigger);
+            trigger_held_ = true;
+        } else if (game_.elapsed() > next_shot_) {
             game_.touch(1, *trigger);
             game_.lift(1);
             next_shot_ = game_.elapsed() + reaction_time;
@@ -194,18 +237,20 @@ private:
     }
 
     Driver& game_;
+    Marksmanship marksmanship_;
     Aim aim_;
     Thrower thrower_;
     Ref<MoveAI> target_;
     float last_sighting_;
     float next_shot_ = 0;
+    bool trigger_held_ = false;
 };
 
 }  // namespace
 
-std::string play_mission(Driver& game, float limit) {
+std::string play_mission(Driver& game, float limit, Marksmanship aim) {
     if (!UIcontrol::Mee) throw Failure("no mission is running");
-    Autoplayer player(game);
+    Autoplayer player(game, aim);
     for (const float end = game.elapsed() + limit; scenes::current() != "Levelcomplete"; player.act())
         if (game.elapsed() > end) throw Failure(fmt::format("the mission did not end in {} s", limit));
     player.let_go();

@@ -50,12 +50,15 @@ bool is_urgent() {
     return mission && !mission->Isspotanimtoshow && mission->targetseconds < time_to_defuse;
 }
 
+bool is_sniper() { return Leveltarget::Mee && Leveltarget::Mee->Issnipermode; }
+
 bool is_silent() { return Leveltarget::Mee && Leveltarget::Mee->Issilenmission; }
+
+bool holds_rifle() { return Weaponmanager::Changedweaponnumber >= first_rifle_number; }
 
 bool must_stay_quiet() {
     // What he bought for the gun in hand: the HUD's own flag is only brought up to date once he first aims.
-    const bool rifle = Weaponmanager::Changedweaponnumber >= first_rifle_number;
-    return is_silent() && (rifle ? Sniper::Silencevalue : Weaponscript::Silencevalue) != 1;
+    return is_silent() && (holds_rifle() ? Sniper::Silencevalue : Weaponscript::Silencevalue) != 1;
 }
 
 namespace {

@@ -14,8 +14,12 @@ Ref<Object> open_objective();
 bool is_named_target(const MoveAI& enemy);
 /// Whether the objective can wait no longer: the bomb's countdown is running out.
 bool is_urgent();
+/// Whether he plays it from a perch, with the rifle alone.
+bool is_sniper();
 /// Whether being seen, or heard, loses the mission.
 bool is_silent();
+/// Whether the gun in hand is the rifle, not the assault gun.
+bool holds_rifle();
 /// Whether a shot from the gun in hand would lose the mission: a silent one, and no silencer on it.
 bool must_stay_quiet();
 

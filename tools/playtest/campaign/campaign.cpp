@@ -68,13 +68,13 @@ void leave_result(Driver& game, bool won) {
 }
 
 /// From a fresh install, a tutorial, a mission or the menu, on to the menu as a player gets there.
-void reach_menu(Driver& game) {
+void reach_menu(Driver& game, Marksmanship aim) {
     if (settings::get_text("Isnotshown") != "true") return play_tutorials(game);
-    if (scenes::current().starts_with("LEVEL")) leave_result(game, play_mission(game) == "Levelcomplete");
+    if (scenes::current().starts_with("LEVEL")) leave_result(game, play_mission(game, 600, aim) == "Levelcomplete");
     game.until_scene("Menu", scene_limit);
 }
 
-LevelRun play_level(Driver& game, int level) {
+LevelRun play_level(Driver& game, int level, Marksmanship aim) {
     LevelRun run;
     run.level = level;
     run.cash_before = cash();
@@ -93,7 +93,7 @@ LevelRun play_level(Driver& game, int level) {
                 std::ranges::none_of(run.bought, [&](const std::string& item) { return item.starts_with(gun); }))
                 run.bought.push_back(gun + " (guided)");
         const float start = game.elapsed();
-        won = play_mission(game) == "Levelcomplete";
+        won = play_mission(game, 600, aim) == "Levelcomplete";
         run.seconds = game.elapsed() - start;
         run.played += run.seconds;
         leave_result(game, won);
@@ -104,13 +104,14 @@ LevelRun play_level(Driver& game, int level) {
 
 }  // namespace
 
-void play_campaign(Driver& game, int last_level, const std::function<void(const LevelRun&)>& on_level) {
-    reach_menu(game);
+void play_campaign(Driver& game, int last_level, const std::function<void(const LevelRun&)>& on_level,
+                   Marksmanship aim) {
+    reach_menu(game, aim);
     for (int level = std::min(settings::get_int(Upgradepage::Levelsunlocked, 1), last_level); level <= last_level;
          ++level) {
         LevelRun run;
         try {
-            run = play_level(game, level);
+            run = play_level(game, level, aim);
         } catch (const Failure& fault) {
             throw Failure(fmt::format("level {}: {}", level, fault.what()));
         }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "playtest/autoplayer/autoplayer.h"
 #include "playtest/driver.h"
 
 /// How one level of the campaign went.
@@ -22,4 +23,5 @@ struct LevelRun {
 /// retrying after a loss and waiting for lives by moving the clock, until `last_level` is won.
 /// Calls `on_level` as each level is won. Fails on a logged error, a level with no layout, a mission that does not end,
 /// a level that is lost too often, or a purchase that the loadout refuses.
-void play_campaign(Driver& game, int last_level, const std::function<void(const LevelRun&)>& on_level = {});
+void play_campaign(Driver& game, int last_level, const std::function<void(const LevelRun&)>& on_level = {},
+                   Marksmanship aim = Marksmanship::heads);

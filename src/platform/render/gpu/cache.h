@@ -19,6 +19,16 @@ public:
         return place->second.prepared;
     }
 
+    /// Whether something made from `source` is there.
+    bool holds(const std::shared_ptr<const Source>& source) const {
+        const auto place = entries_.find(source.get());
+        return place != entries_.end() && !place->second.source.expired();
+    }
+    /// Takes in what was made from `source` elsewhere.
+    void put(const std::shared_ptr<const Source>& source, Prepared prepared) {
+        entries_.insert_or_assign(source.get(), Entry{source, std::move(prepared)});
+    }
+
     /// Lets go of what has lost its source or has not been asked for in a long time.
     void end_frame() {
         for (auto place = entries_.begin(); place != entries_.end();) {

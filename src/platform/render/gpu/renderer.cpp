@@ -52,6 +52,7 @@ const Target& Renderer::draw() {
     const Handed before = handed();
     last_handed_ = {};
     const std::vector<Pass> passes = plan_passes();
+    make_new_shapes(shapes_);
     develop_photographs(passes);
     fit_to_screen(frame_, Target::Kind::flat);
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <glm/matrix.hpp>
 
+#include "platform/render/model.h"
+#include "platform/workers.h"
+
 namespace gpu {
 namespace {
 
@@ -41,7 +44,7 @@ Vec4 local_eye(Vec4 eye, const Mat4& matrix) {
     return {Vec3((eye - matrix[3] * eye.w) * cofactors.matrix), cofactors.volume * eye.w};
 }
 
-Shape::Shape(const MeshData& mesh) {
+Shape::Shape(const MeshData& mesh, Handover handover) {
     triangles_.reserve(mesh.indices.size() / 3);
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
@@ -53,13 +56,36 @@ Shape::Shape(const MeshData& mesh) {
                               {a, b, c},
                               {vertices[a].normal, vertices[b].normal, vertices[c].normal}});
     }
-    if (triangles_.size() <= most_batched_triangles) {
+    if (!is_large(mesh)) {
         clusters_.push_back({mesh.bounds, 0, std::uint32_t(triangles_.size())});
         return;
     }
     divide(mesh, 0, std::uint32_t(triangles_.size()));
+    if (handover == Handover::now) hand_over(mesh);
+}
+
+bool Shape::is_large(const MeshData& mesh) { return mesh.indices.size() / 3 > most_batched_triangles; }
+
+void Shape::hand_over(const MeshData& mesh) {
+    if (!is_large(mesh) || geometry_) return;
     geometry_ = model_geometry();
     geometry_->load(mesh.vertices, GL_STATIC_DRAW);
+}
+
+void make_new_shapes(Shapes& shapes) {
+    std::vector<Mesh> fresh;
+    for (const Drawable* drawable : Drawable::all()) {
+        if (drawable->kind() != Drawable::Kind::model) continue;
+        const Mesh& mesh = static_cast<const Model*>(drawable)->mesh;
+        if (mesh && Shape::is_large(*mesh) && !shapes.holds(mesh) && std::ranges::find(fresh, mesh) == fresh.end())
+            fresh.push_back(mesh);
+    }
+    std::vector<std::optional<Shape>> made(fresh.size());
+    workers::for_each_index(int(fresh.size()), [&](int i) { made[i].emplace(*fresh[i], Shape::Handover::later); });
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        made[i]->hand_over(*fresh[i]);
+        shapes.put(fresh[i], std::move(*made[i]));
+    }
 }
 
 /// Halves the space until few triangles are left in each part. They keep their order, so neighbours share vertices.

@@ -28,7 +28,16 @@ public:
         std::uint32_t count = 0;
     };
 
-    explicit Shape(const MeshData& mesh);
+    enum class Handover { now, later };
+
+    /// With Handover::later it only reads the mesh, so that several can be made at once on other threads; a large
+    /// one then needs hand_over, on the drawing thread, before it is drawn.
+    explicit Shape(const MeshData& mesh, Handover handover = Handover::now);
+
+    /// Whether a mesh is large enough to be cut into clusters.
+    static bool is_large(const MeshData& mesh);
+    /// Gives a large mesh's vertices to the driver.
+    void hand_over(const MeshData& mesh);
 
     /// A large mesh keeps its vertices with the driver and is drawn on its own. Null for a small one.
     const Geometry* geometry() const { return geometry_ ? &*geometry_ : nullptr; }
@@ -59,6 +68,10 @@ private:
 };
 
 using Shapes = Cache<MeshData, Shape>;
+
+/// Makes the shapes of the large meshes that the scene has brought since the last frame, side by side: a mission
+/// brings dozens at once.
+void make_new_shapes(Shapes& shapes);
 
 /// Small meshes, placed in the world here so that many go in one draw.
 class MeshBatch {

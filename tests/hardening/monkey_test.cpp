@@ -140,6 +140,8 @@ void play_on(Driver& game, bool finish, int next_level) {
     // A player with no life left waits for one.
     if (settings::get_int(CountTimer::GameLifes) < 1) game.move_clock(3 * 3600);
     game.wait(1);
+    // The last touches may have started a mission as the menu came back.
+    if (scenes::current() != "Menu") return play_on(game, finish, next_level);
     start_and_leave(game, std::min(next_level, settings::get_int(Key::Levelsunlocked)));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/physics/triggers.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 #include <utility>
 
@@ -73,6 +74,22 @@ private:
     std::vector<std::uint32_t> slots_;  ///< a place in `known_` plus one; 0 is free
 };
 
+/// Pairs found touching in this step, and where each was in the last step's list.
+template <class T>
+struct Found {
+    std::vector<Overlap<T>> pairs;
+    std::vector<std::int64_t> places;  ///< -1 for a pair that was not there
+
+    void clear() {
+        pairs.clear();
+        places.clear();
+    }
+    /// Finds the places of the pairs added since the last call.
+    void look_up(const Lookup<T>& lookup) {
+        for (std::size_t i = places.size(); i < pairs.size(); ++i) places.push_back(lookup.find(pairs[i]));
+    }
+};
+
 /// What changed as the list of pairs was brought up to date. Kept from step to step, so that a crowd's lists are
 /// not allocated anew each time.
 template <class T>
@@ -82,32 +99,22 @@ struct Changes {
 };
 
 /// Replaces `known` with what was `found`, in order and without repeats, and tells what left and which of the pairs
-/// in the new list were known before.
-template <class T>
-void bring_up_to_date(std::vector<Overlap<T>>& known, const std::vector<Overlap<T>>& found, Changes<T>& changes) {
-    static Lookup<T> lookup;
-    static std::vector<std::int64_t> places;
+/// in the new list were known before. `found` comes in parts, each of them looked up in `known`.
+template <class T, class Parts>
+void bring_up_to_date(std::vector<Overlap<T>>& known, const Parts& found, Changes<T>& changes) {
     static std::vector<char> stays;
     static std::vector<Overlap<T>> fresh, now;
-
-    lookup.index(known);
-    places.resize(found.size());
-    // The look-ups only read, so a crowd's share them out.
-    constexpr std::size_t share = 4096;
-    const auto find_share = [&](int part) {
-        const std::size_t end = std::min(found.size(), (part + 1) * share);
-        for (std::size_t i = part * share; i < end; ++i) places[i] = lookup.find(found[i]);
-    };
-    workers::for_each_index(static_cast<int>((found.size() + share - 1) / share), find_share);
 
     // What stays keeps its place in `known`, which is in order already; only what is new needs sorting.
     stays.assign(known.size(), false);
     fresh.clear();
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        if (places[i] >= 0)
-            stays[places[i]] = true;
-        else
-            fresh.push_back(found[i]);
+    for (const Found<T>& part : found) {
+        for (std::size_t i = 0; i < part.pairs.size(); ++i) {
+            if (part.places[i] >= 0)
+                stays[part.places[i]] = true;
+            else
+                fresh.push_back(part.pairs[i]);
+        }
     }
     std::sort(fresh.begin(), fresh.end());
     fresh.erase(std::unique(fresh.begin(), fresh.end()), fresh.end());
@@ -222,45 +229,53 @@ void report_triggers() {
     update_index();
     ++steps;
     ++callbacks_made;
+    static Lookup<Collider> lookup;
+    lookup.index(overlaps);
 
-    // The search only reads the index, so the triggers share it out; each writes what it touches to its own list.
+    // The search and the look-ups only read the index and the last step's pairs, so the triggers share them out,
+    // each writing to a part of its own. The parts lie apart, so that no two threads write to one line of memory.
+    struct alignas(64) Part : Found<Collider> {};
     const std::vector<Entry*>& triggers = Entry::triggers().members();
-    static std::vector<std::vector<Overlap<Collider>>> touched;
-    if (touched.size() < triggers.size()) touched.resize(triggers.size());
+    static std::vector<Part> parts;
+    const int count = static_cast<int>(triggers.size());
+    parts.resize(count + 1);
     const auto search = [&](int i) {
         Entry& trigger = *triggers[i];
-        touched[i].clear();
+        parts[i].clear();
         if (!trigger.has_extent()) return;
-        collect(trigger, trigger.shape, trigger.bounds, touched[i]);
-        collect_passed(trigger, touched[i]);
+        collect(trigger, trigger.shape, trigger.bounds, parts[i].pairs);
+        collect_passed(trigger, parts[i].pairs);
+        parts[i].look_up(lookup);
     };
     constexpr int worth_sharing = 32;
-    const int count = static_cast<int>(triggers.size());
     if (count < worth_sharing) {
         for (int i = 0; i < count; ++i) search(i);
     } else {
         workers::for_each_index(count, search);
     }
+    Part& solids = parts.back();
+    solids.clear();
+    for (Entry* solid : dynamics::moving_solids()) collect_passed(*solid, solids.pairs);
+    solids.look_up(lookup);
 
-    static std::vector<Overlap<Collider>> now;
-    now.clear();
-    for (int i = 0; i < count; ++i) now.insert(now.end(), touched[i].begin(), touched[i].end());
-    for (Entry* solid : dynamics::moving_solids()) collect_passed(*solid, now);
     static Changes<Collider> changes;
-    bring_up_to_date(overlaps, now, changes);
+    bring_up_to_date(overlaps, parts, changes);
     // No report changes the list, so it is walked as it stands.
     report_changes(overlaps, changes, report);
 }
 
 void report_flat_triggers() {
-    std::vector<Overlap<FlatCollider>> now;
+    std::array<Found<FlatCollider>, 1> found;
     const auto& all = FlatCollider::all().members();
     for (auto a = all.begin(); a != all.end(); ++a)
         for (auto b = a + 1; b != all.end(); ++b)
             if (layers_collide((*a)->object().layer, (*b)->object().layer) && (*a)->overlaps(**b))
-                now.emplace_back(**a, **b);
+                found[0].pairs.emplace_back(**a, **b);
+    Lookup<FlatCollider> lookup;
+    lookup.index(flat_overlaps);
+    found[0].look_up(lookup);
     Changes<FlatCollider> changes;
-    bring_up_to_date(flat_overlaps, now, changes);
+    bring_up_to_date(flat_overlaps, found, changes);
     // A report may switch a collider off, which takes its pairs out of the list, so the walk is through a copy.
     report_changes(std::vector(flat_overlaps), changes, report_flat);
 }

@@ -40,7 +40,7 @@ public:
     }
 
     void run(int count, const std::function<void(int)>& job) {
-        if (threads_.empty() || count < 2) {
+        if (threads_.empty()) {
             for (int i = 0; i < count; ++i) job(i);
             return;
         }
@@ -92,6 +92,11 @@ private:
 }  // namespace
 
 void for_each_index(int count, const std::function<void(int)>& job) {
+    // The threads start only once there is work to share, so that a program that never shares any has none.
+    if (count < 2) {
+        for (int i = 0; i < count; ++i) job(i);
+        return;
+    }
     static Pool pool;
     pool.run(count, job);
 }

@@ -16,10 +16,13 @@ namespace {
 /// The whole campaign, to the last level.
 constexpr int campaign_reach = 101;
 
+// Aiming at bodies, as most players do: a head shot kills whatever the gun, so only a player who hits bodies needs
+// the guns that the levels pay for.
 TEST(Campaign, AFreshInstallPlaysTheTutorialsAndWinsEveryLevelInTurnOnEarnedCash) {
     Driver game;
     std::vector<LevelRun> runs;
-    play_campaign(game, campaign_reach, [&](const LevelRun& run) { runs.push_back(run); });
+    play_campaign(
+        game, campaign_reach, [&](const LevelRun& run) { runs.push_back(run); }, Marksmanship::bodies);
 
     ASSERT_EQ(runs.size(), static_cast<std::size_t>(campaign_reach));
     EXPECT_EQ(settings::get_int(Upgradepage::Levelsunlocked), campaign_reach + 1);

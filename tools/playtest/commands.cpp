@@ -182,12 +182,17 @@ void draw(Driver& game, Words& words, Json&) {
     game.set_drawing(setting == "on");
 }
 
-/// A line that ends in "bodies" has the autoplayer aim at bodies, not heads.
-Marksmanship marksmanship(Words& words) { return words.ends_in("bodies") ? Marksmanship::bodies : Marksmanship::heads; }
+/// A line may end in how the autoplayer aims.
+Marksmanship marksmanship(Words& words, Marksmanship usual) {
+    if (words.ends_in("bodies")) return Marksmanship::bodies;
+    if (words.ends_in("heads")) return Marksmanship::heads;
+    return usual;
+}
 
 void play(Driver& game, Words& words, Json& answer) {
     const float start = game.elapsed();
-    const Marksmanship aim = marksmanship(words);
+    // A mission is played to show that it can be won.
+    const Marksmanship aim = marksmanship(words, Marksmanship::heads);
     const float limit = words.last(words.duration_or(600));
     answer["outcome"] = in_tutorial() ? play_tutorial(game, limit) : play_mission(game, limit, aim);
     answer["seconds"] = real(game.elapsed() - start);
@@ -196,7 +201,8 @@ void play(Driver& game, Words& words, Json& answer) {
 /// Answers with a row for each level; a line on standard error shows each one as it is won.
 void campaign(Driver& game, Words& words, Json& answer) {
     Json levels = Json::array();
-    const Marksmanship aim = marksmanship(words);
+    // The campaign is played as most players play it, to show what the levels ask of the guns and what they pay.
+    const Marksmanship aim = marksmanship(words, Marksmanship::bodies);
     play_campaign(
         game, words.last(words.whole()),
         [&](const LevelRun& run) {

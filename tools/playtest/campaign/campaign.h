@@ -24,4 +24,4 @@ struct LevelRun {
 /// Calls `on_level` as each level is won. Fails on a logged error, a level with no layout, a mission that does not end,
 /// a level that is lost too often, or a purchase that the loadout refuses.
 void play_campaign(Driver& game, int last_level, const std::function<void(const LevelRun&)>& on_level = {},
-                   Marksmanship aim = Marksmanship::heads);
+                   Marksmanship aim = Marksmanship::bodies);

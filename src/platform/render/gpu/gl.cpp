@@ -106,8 +106,9 @@ void Geometry::draw(std::span<const std::uint32_t> indices) const {
 
 Target::Target(Pixels size, Kind kind) : size_(size) {
     bind();
-    attach_storage(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, kind == Kind::flat ? 0 : samples);
-    if (kind != Kind::flat) attach_storage(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT32F, size, samples);
+    const int sample_count = kind == Kind::multisampled_with_depth ? samples : 0;
+    attach_storage(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, sample_count);
+    if (kind != Kind::flat) attach_storage(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT32F, size, sample_count);
 }
 
 void Target::bind() const {

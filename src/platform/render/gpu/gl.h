@@ -1,6 +1,6 @@
 #pragma once
 
-// Thin owners of graphics objects. Only files in this folder, and the display, see this header.
+// Thin owners of graphics objects. Only files in this folder, the display and the benchmarks see this header.
 
 #include <GLES3/gl3.h>
 
@@ -105,7 +105,7 @@ private:
 /// Somewhere to draw.
 class Target {
 public:
-    enum class Kind { flat, multisampled_with_depth };
+    enum class Kind { flat, flat_with_depth, multisampled_with_depth };
 
     Target(Pixels size, Kind kind);
 

@@ -70,6 +70,12 @@ void ModelPainter::add(const Model& model, bool solid) {
         {model.texture ? textures_.repeating(model.texture) : 0, blend, model.lit, model.two_sided});
 }
 
+bool ModelPainter::is_ground(const Model& model) {
+    if (!model.mesh) return false;
+    const Shape& shape = shapes_.of(model.mesh, *model.mesh);
+    return shape.geometry() && shape.level();
+}
+
 void ModelPainter::add(const PhotoSet::Item& item) {
     if (item.mesh && item.color.a > 0)
         add(item.mesh, {item.matrix, rgba_of(item.color)}, {.blend = item.color.a < 1 ? Blend::alpha : Blend::opaque});

@@ -40,6 +40,8 @@ public:
     void add(const Model& model, bool solid);
     void add(const PhotoSet::Item& item);
     void flush();
+    /// True for a large mesh whose triangles are all level and face up, as the ground's do.
+    bool is_ground(const Model& model);
 
 private:
     struct Material {

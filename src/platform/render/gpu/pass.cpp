@@ -11,6 +11,9 @@ namespace {
 
 using Kind = Drawable::Kind;
 
+/// What reaches less than this below the ground is taken to stand on it, as the footings of walls do.
+constexpr float sunk_in = 3;
+
 /// An alpha nearer than this to 0 or 1 can't be told from it.
 constexpr float unseen_alpha = 0.5f / 255;
 
@@ -73,6 +76,22 @@ Pass::Pass(const Camera& camera) : camera(&camera), view(camera) {
     std::ranges::stable_sort(see_through, {}, [](const Item& item) {
         return std::pair{item.drawable->order, -item.depth};
     });
+}
+
+void put_ground_early(std::vector<Pass::Item>& solid, float eye_height,
+                      const std::function<bool(const Drawable&)>& is_ground) {
+    std::vector<const Drawable*> grounds;
+    for (const Pass::Item& item : solid)
+        if (is_ground(*item.drawable)) grounds.push_back(item.drawable);
+    for (const Drawable* ground : grounds) {
+        const float top = world_bounds(*ground).max.y;
+        if (eye_height < top) continue;
+        const auto found = std::ranges::find(solid, ground, &Pass::Item::drawable);
+        const Pass::Item moved = *found;
+        solid.erase(found);
+        const auto above = [&](const Pass::Item& item) { return world_bounds(*item.drawable).min.y >= top - sunk_in; };
+        solid.insert(std::ranges::stable_partition(solid, above).begin(), moved);
+    }
 }
 
 std::vector<Pass> plan_passes() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/render/camera.h"
@@ -26,5 +27,12 @@ struct Pass {
 
 /// A pass for each live camera, but for those that a later one paints over completely.
 std::vector<Pass> plan_passes();
+
+/// Moves each solid item that `is_ground` picks, and that the eye at `eye_height` sees from above, to just after the
+/// items that stand on it or higher, before all the others: seen from above, ground can only hide what reaches below
+/// it, and nothing that lies wholly higher. What is sunk into it by less than a storey counts as standing on it. Each
+/// group keeps its order.
+void put_ground_early(std::vector<Pass::Item>& solid, float eye_height,
+                      const std::function<bool(const Drawable&)>& is_ground);
 
 }  // namespace gpu

@@ -99,9 +99,21 @@ void Renderer::draw_pass(const Pass& pass, const ShadowMap* shadows) {
         lighting.shadows = shadows;
         models_.begin(pass.view, std::move(lighting));
     }
-    draw_items(pass.solid, true);
+    draw_items(solid_in_order(pass), true);
     if (shows_sky(pass)) sky_.draw(*current_daylight(), pass.view);
     draw_items(pass.see_through, false);
+}
+
+/// The pass's solid items, with the ground brought forward where the eye looks down on it: from a roof, the roof
+/// then hides the lower parts of the buildings around it before they are shaded.
+std::vector<Pass::Item> Renderer::solid_in_order(const Pass& pass) {
+    std::vector<Pass::Item> solid = pass.solid;
+    if (!pass.view.lens.orthographic) {
+        put_ground_early(solid, pass.view.position.y, [this](const Drawable& drawable) {
+            return drawable.kind() == Drawable::Kind::model && models_.is_ground(static_cast<const Model&>(drawable));
+        });
+    }
+    return solid;
 }
 
 void Renderer::draw_items(const std::vector<Pass::Item>& items, bool solid) {

@@ -21,6 +21,7 @@ private:
     void develop(const Picture& picture);
     void draw_in_depth(std::span<const Pass> passes);
     void draw_pass(const Pass& pass, const ShadowMap* shadows);
+    std::vector<Pass::Item> solid_in_order(const Pass& pass);
     void draw_items(const std::vector<Pass::Item>& items, bool solid);
     void draw_overlay();
 

@@ -107,7 +107,7 @@ Wall make_wall(const View& view) {
     return wall;
 }
 
-/// A sun's map with bars across it, so that about half the wall is in shade and the look-ups find both.
+/// A sun's map with bars across it, so that the look-ups find both sun and shade.
 Texture make_shadow_map(const Program& caster_program) {
     Texture map = make_texture(map_size, GL_DEPTH_COMPONENT16);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -171,10 +171,10 @@ void main() { gl_Position = to_clip * vec4(position, 1.0); })",
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, map);
         glActiveTexture(GL_TEXTURE0);
-        for (std::size_t i = 0; i < wall.patches.size(); ++i) {
+        for (const Indices& patch : wall.patches) {
             // Each draw is placed on its own, as the scenery's are; here every placement is the same.
             program.set("to_world", Mat4{1});
-            geometry.draw(wall.patches[i]);
+            geometry.draw(patch);
         }
         if (multisampled) drawn.copy_to(frame);
         glFinish();

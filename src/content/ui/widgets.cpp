@@ -93,9 +93,11 @@ Sprite& rectangle(Object& parent, std::string name, Vec3 at, Vec2 size, Color co
 
 Sprite& gradient(Object& parent, std::string name, Vec3 at, Vec2 size, Color from, Color to, bool sideways) {
     const std::string shape = R"svg(<rect x="-9" y="-9" width="146" height="146" fill="url(#run)"/>)svg";
+    // Nothing changes across the run, so the picture is a thin strip along it, and takes a strip's memory when it is
+    // stretched over a whole page.
     return image(parent, std::move(name), at, size,
-                 sideways ? shape_picture(Vec2(128), from, to, {128, 0}, shape)
-                          : shape_picture(Vec2(128), to, from, {0, 128}, shape));
+                 sideways ? shape_picture({128, 2}, from, to, {128, 0}, shape)
+                          : shape_picture({2, 128}, to, from, {0, 128}, shape));
 }
 
 Sprite& icon(Object& parent, std::string_view art, Vec3 at, float height, Color color) {

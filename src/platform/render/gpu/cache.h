@@ -29,6 +29,11 @@ public:
         entries_.insert_or_assign(source.get(), Entry{source, std::move(prepared)});
     }
 
+    template <class Visit>
+    void for_each(const Visit& visit) {
+        for (auto& [source, entry] : entries_) visit(entry.prepared);
+    }
+
     /// Lets go of what has lost its source or has not been asked for in a long time.
     void end_frame() {
         for (auto place = entries_.begin(); place != entries_.end();) {

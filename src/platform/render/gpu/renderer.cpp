@@ -3,6 +3,7 @@
 #include "platform/log.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/scenes.h"
 
 namespace gpu {
 namespace {
@@ -51,6 +52,11 @@ Renderer::Renderer() {
 const Target& Renderer::draw() {
     const Handed before = handed();
     last_handed_ = {};
+    // A new scene keeps the pictures that it shows at once; the rest were the last scene's.
+    if (scenes::current() != scene_) {
+        scene_ = scenes::current();
+        textures_.keep_only_this_frame();
+    }
     const std::vector<Pass> passes = plan_passes();
     make_new_shapes(shapes_);
     develop_photographs(passes);

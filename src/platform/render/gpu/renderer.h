@@ -34,6 +34,7 @@ private:
     std::optional<Target> multisampled_;
     std::optional<Target> frame_;
     FrameHanded last_handed_;
+    std::string scene_;  ///< the one last drawn
 };
 
 }  // namespace gpu

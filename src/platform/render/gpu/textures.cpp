@@ -14,6 +14,8 @@ constexpr float smallest_side = 32;
 constexpr float oversampled_side = 400;
 constexpr float oversampling = 1.4f;
 constexpr float least_repeating_side = 256;
+/// A picture still in view lets go of a size that it has not been seen at for this long.
+constexpr std::uint64_t frames_at_a_size_unseen = 30;
 
 float longer(Vec2 size) { return std::max(size.x, size.y); }
 
@@ -23,9 +25,13 @@ float largest_side() { return std::max(longer(screen::size()) * 1.5f, 1024.0f); 
 /// The next power of the square root of two.
 float step_above(float value) { return std::exp2(std::ceil(std::log2(value) * 2) / 2); }
 
-Texture upload(const Image& image, GLenum filter) {
+const Image& or_clear(const Image& image) {
     static const Image clear{1, 1, {0, 0, 0, 0}};
-    const Image& shown = image.empty() ? clear : image;
+    return image.empty() ? clear : image;
+}
+
+Texture upload(const Image& image, GLenum filter) {
+    const Image& shown = or_clear(image);
     const int levels = int(std::bit_width(unsigned(std::max(shown.width, shown.height))));
     Texture texture = make_texture({shown.width, shown.height}, GL_RGBA8, levels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GLint(filter));
@@ -56,10 +62,17 @@ Image rasterise(const PictureData& picture, Vec2 wanted) {
 
 }  // namespace
 
+Textures::Raster Textures::raster(Vec2 sharp_up_to, const Image& image, GLenum filter) const {
+    // Each level of the texture has a quarter of the pixels of the one before.
+    const std::size_t bytes = or_clear(image).rgba.size() * 4 / 3;
+    return {sharp_up_to, upload(image, filter), bytes, frame_};
+}
+
 GLuint Textures::seen_at(const Picture& picture, Vec2 pixels) {
     auto& rasters = cache_.of(picture).flat;
     if (picture->svg.empty()) {
-        if (rasters.empty()) rasters.push_back({picture->size, upload(picture->pixels, GL_LINEAR_MIPMAP_NEAREST)});
+        if (rasters.empty()) rasters.push_back(raster(picture->size, picture->pixels, GL_LINEAR_MIPMAP_NEAREST));
+        rasters.front().last_frame = frame_;
         return rasters.front().texture;
     }
 
@@ -78,7 +91,7 @@ GLuint Textures::seen_at(const Picture& picture, Vec2 pixels) {
     // and the sizes that it has grown out of are let go, unless it is also seen at them now.
     const Vec2 size = rasters.empty() ? needed : needed * (step_above(longer(needed) * 1.2f) / longer(needed));
     std::erase_if(rasters, [&](const Raster& raster) { return raster.last_frame != frame_; });
-    rasters.push_back({size, upload(rasterise(*picture, size), GL_LINEAR_MIPMAP_NEAREST), frame_});
+    rasters.push_back(raster(size, rasterise(*picture, size), GL_LINEAR_MIPMAP_NEAREST));
     return rasters.back().texture;
 }
 
@@ -86,12 +99,40 @@ GLuint Textures::repeating(const Picture& picture) {
     auto& rasters = cache_.of(picture).repeating;
     if (rasters.empty()) {
         const Vec2 size = picture->size * std::max(least_repeating_side / longer(picture->size), 1.0f);
-        rasters.push_back({size, upload(picture->svg.empty() ? picture->pixels : rasterise(*picture, size),
-                                        GL_LINEAR_MIPMAP_LINEAR)});
+        rasters.push_back(
+            raster(size, picture->svg.empty() ? picture->pixels : rasterise(*picture, size), GL_LINEAR_MIPMAP_LINEAR));
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     }
+    rasters.front().last_frame = frame_;
     return rasters.front().texture;
+}
+
+void Textures::end_frame() {
+    const auto unseen = [&](const Raster& raster) { return raster.last_frame != frame_; };
+    cache_.for_each([&](Rasters& rasters) {
+        for (auto* list : {&rasters.flat, &rasters.repeating}) {
+            if (keep_only_this_frame_) {
+                std::erase_if(*list, unseen);
+            } else if (!std::ranges::all_of(*list, unseen)) {
+                // A picture seen at two sizes at once, in two views or two places, may stay at only one of them.
+                std::erase_if(
+                    *list, [&](const Raster& raster) { return raster.last_frame + frames_at_a_size_unseen < frame_; });
+            }
+        }
+    });
+    keep_only_this_frame_ = false;
+    cache_.end_frame();
+    ++frame_;
+}
+
+std::size_t Textures::bytes() {
+    std::size_t total = 0;
+    cache_.for_each([&](const Rasters& rasters) {
+        for (const auto* list : {&rasters.flat, &rasters.repeating})
+            for (const Raster& raster : *list) total += raster.bytes;
+    });
+    return total;
 }
 
 }  // namespace gpu

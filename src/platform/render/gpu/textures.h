@@ -13,24 +13,29 @@ public:
     GLuint seen_at(const Picture& picture, Vec2 pixels);
     /// For a picture that is laid on a model.
     GLuint repeating(const Picture& picture);
-    void end_frame() {
-        cache_.end_frame();
-        ++frame_;
-    }
+    /// At the end of this frame, lets go of every texture that it did not draw.
+    void keep_only_this_frame() { keep_only_this_frame_ = true; }
+    void end_frame();
+    /// What all the textures take.
+    std::size_t bytes();
 
 private:
     struct Raster {
         Vec2 sharp_up_to;
         Texture texture;
-        std::uint64_t last_frame = 0;  ///< when it was last drawn
+        std::size_t bytes;
+        std::uint64_t last_frame;  ///< when it was last drawn
     };
     struct Rasters {
         std::vector<Raster> flat;
         std::vector<Raster> repeating;
     };
 
+    Raster raster(Vec2 sharp_up_to, const Image& image, GLenum filter) const;
+
     Cache<PictureData, Rasters> cache_;
     std::uint64_t frame_ = 0;
+    bool keep_only_this_frame_ = false;
 };
 
 }  // namespace gpu

@@ -1,5 +1,9 @@
 #include "platform/render/gpu/renderer.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/log.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
@@ -36,6 +40,14 @@ std::size_t passes_in_depth(const std::vector<Pass>& passes) {
     return count;
 }
 
+/// Once a new scene has drawn its first frame, the last one's objects, meshes and pictures are gone. The allocator
+/// would keep their memory for this process, where the next scene's large blocks, which it maps apart, can't use it.
+void give_back_freed_memory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void fit_to_screen(std::optional<Target>& target, Target::Kind kind) {
     const Pixels size = screen::size();
     if (!target || target->size() != size) target.emplace(size, kind);
@@ -53,7 +65,8 @@ const Target& Renderer::draw() {
     const Handed before = handed();
     last_handed_ = {};
     // A new scene keeps the pictures that it shows at once; the rest were the last scene's.
-    if (scenes::current() != scene_) {
+    const bool new_scene = scenes::current() != scene_;
+    if (new_scene) {
         scene_ = scenes::current();
         textures_.keep_only_this_frame();
     }
@@ -71,6 +84,7 @@ const Target& Renderer::draw() {
 
     shapes_.end_frame();
     textures_.end_frame();
+    if (new_scene) give_back_freed_memory();
     last_handed_.seen = handed() - before - last_handed_.shadows;
     return *frame_;
 }

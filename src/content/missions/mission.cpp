@@ -78,10 +78,6 @@ void Mission::hideouts(std::initializer_list<Spot> spots) {
     for (Spot spot : spots) hideout(spot);
 }
 
-void Mission::rush_points(std::initializer_list<Spot> spots) {
-    for (Spot spot : spots) enemy_point("Nearpoint", spot);
-}
-
 void Mission::spawn_points(std::initializer_list<Spot> spots) {
     for (Spot spot : spots) {
         walkable(spot);
@@ -120,12 +116,6 @@ Instantiateplayers& Mission::post(Spot spot, const Template& soldier, const Prop
     orders.Stayandshoot = true;
     orders.Movepoint = hideout(spot, cover);
     orders.Movepoint->name = "Newstandpoint";
-    return orders;
-}
-
-Instantiateplayers& Mission::rusher(Spot spot, const Template& soldier) {
-    auto& orders = guard(spot, soldier);
-    orders.Alwayfire = true;
     return orders;
 }
 

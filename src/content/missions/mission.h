@@ -34,8 +34,6 @@ public:
     /// A point behind low cover. The spot's heading turns the cover.
     Object& hideout(Spot spot, const Prop& cover = {});
     void hideouts(std::initializer_list<Spot> spots);
-    /// Points in the open, between which rushers run.
-    void rush_points(std::initializer_list<Spot> spots);
     /// Where waves and bosses appear; best out of sight. Each stop needs one from 5 to `reach` ahead.
     void spawn_points(std::initializer_list<Spot> spots);
 
@@ -48,8 +46,6 @@ public:
     Instantiateplayers& patrol(Spot from, Spot to, const Template& soldier = {});
     /// Holds a hideout of his own, which this makes.
     Instantiateplayers& post(Spot spot, const Template& soldier = {}, const Prop& cover = {});
-    /// Never hides, and runs between the rush points.
-    Instantiateplayers& rusher(Spot spot, const Template& soldier = {});
 
     /// How many come at a time, drawn from which templates. The record says when, and how many in all.
     void waves(int size, List<Template> soldiers = {});

@@ -44,7 +44,7 @@ extern const Layout relay_roof{
     .theme = 4,
     .objective = Objective::defuse,
     .title = "The relay roof",
-    .kill_text = "Reach the laptop on the penthouse and defuse the bomb before the countdown ends",
+    .kill_text = "Defuse the bomb at the penthouse laptop before the countdown ends",
     .find_text = "Climb the stairs to the penthouse among the masts",
     .plan = plan,
 };

@@ -34,7 +34,7 @@ extern const Layout river_crossing{
     .theme = 5,
     .objective = Objective::target,
     .title = "The river crossing",
-    .kill_text = "Fly over the camp and kill its master, who keeps to his house across the river",
+    .kill_text = "Fly over the camp and kill its master in his house across the river",
     .find_text = "He runs from cover to cover once the shooting starts; his men hold both banks",
     .plan = plan,
 };

@@ -5,6 +5,7 @@
 #include "menu/menupage.h"
 #include "platform/device/settings.h"
 #include "platform/render/camera.h"
+#include "platform/render/drawable.h"
 #include "platform/render/sprite.h"
 #include "platform/render/text.h"
 #include "platform/scene/scenes.h"
@@ -327,6 +328,18 @@ TEST_P(LevelMapScroll, BringsTheHighestUnlockedLevelIntoView) {
 INSTANTIATE_TEST_SUITE_P(, LevelMapScroll,
                          testing::Values(std::pair{1, 0.0f}, std::pair{7, 0.0f}, std::pair{8, -13.2f},
                                          std::pair{101, -166.65f}));
+
+TEST_F(LevelMap, EveryObjectiveEndsAboveTheWellOfTheDetails) {
+    const auto world_bounds = [](const Object& object) {
+        return object.get<Drawable>()->local_bounds().transformed(object.matrix());
+    };
+    const float well_top = world_bounds(*map().Textbg).max.y;
+    Text& goal = *map().Killtarget;
+    for (const std::string& text : map().Assignkilltext) {
+        goal.text = text;
+        EXPECT_GT(world_bounds(goal.object()).min.y, well_top) << text;
+    }
+}
 
 TEST(LevelMapBriefing, BreaksALongFindTextOnceFromTheFiftiethCharacter) {
     const std::string fifty(50, 'x');

@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <vector>
+
 #include "content/upgrades/gun_tables.h"
 #include "flow/leveltarget.h"
 #include "flow/uicontrol.h"
+#include "flow/uiresolutionset.h"
 #include "levelmap/levelselection.h"
 #include "missions/begin_mission.h"
 #include "platform/audio/sound_source.h"
@@ -117,6 +121,44 @@ TEST_F(Controls, OverTheJungleTheCabinSoundGivesWayOutsideOnceTheRifleIsUp) {
     EXPECT_TRUE(ambience.is_playing());
 }
 
+TEST_F(Controls, WithoutHealthToBeginWithHeHasFiveAndTheMedikitBeatsUntilOneIsUsed) {
+    const auto largest_beat = [&](float duration) {
+        float largest = 0;
+        for (float waited = 0; waited < duration; waited += 0.05f) {
+            game.wait(0.05f);
+            largest = std::max(largest, UIcontrol::Mee->Medikitset->local_scale().x);
+        }
+        return largest;
+    };
+    for (const float start : {100.0f, 0.0f}) {
+        Player::Availableinitialhealth = start;
+        begin_mission(game);
+        EXPECT_EQ(Player::Mee->Health, start > 0 ? 100 : 5);
+        EXPECT_NEAR(largest_beat(1.6f), start > 0 ? 0.8f : 1, 0.02f) << start;
+    }
+    use("Medikit", 1);
+    EXPECT_EQ(Player::Mee->Health, 100);
+    EXPECT_NEAR(largest_beat(1.6f), 0.8f, 0.001f);
+}
+
+TEST_F(Controls, TheScopeShownIsThatOfTheGunInHand) {
+    begin_mission(game);
+    const auto shown_scopes = [] {
+        std::vector<int> shown;
+        const auto& scopes = UIcontrol::Mee->Crosshairimage->get<Checkscopes>()->Scopes;
+        for (int number = 0; number < scopes.count(); ++number)
+            if (scopes[number]->active()) shown.push_back(number);
+        return shown;
+    };
+    use("Dock");
+    use("Zoom");
+    EXPECT_EQ(shown_scopes(), std::vector{7});
+    use("Zoom");
+    use("Swap");
+    use("Zoom");
+    EXPECT_EQ(shown_scopes(), std::vector{1});
+}
+
 TEST_F(Controls, TheArrowKeysKeepEachGunInItsFamily) {
     begin_mission(game);
     for (const auto& [key, rifle, assault] : {std::tuple{"Down", 7, 1}, {"Up", 12, 6}}) {
@@ -193,6 +235,20 @@ TEST_F(Controls, TheHeadshotKeyShowsTheBannerAndCountsLikeARealHeadshot) {
     EXPECT_EQ(Checklevelstatus::Noofheadshots, 1);
     EXPECT_EQ(UIcontrol::Extrabonus, 100);
     EXPECT_EQ(settings::get_int(Upgradepage::Totalheadshots), lifetime + 1);
+}
+
+TEST(WideScreen, TheButtonsSpreadToItsEdgesButARiflemansItemButtonsStayAway) {
+    Driver game{{.size = {2340, 1080}}};
+    for (const auto& [level, sniper] : {std::pair{1, false}, {2, true}}) {
+        begin_mission(game, level);
+        ASSERT_EQ(Leveltarget::Mee->Issnipermode, sniper);
+        const float wider = UIResolutionSet::Multiplier;
+        EXPECT_NEAR(wider, 2.167f / 1.778f, 1e-4f);
+        for (const auto& [button, x] : {std::pair{"Swap", 6.96f}, {"Fire", 6.85f}, {"Zoom", -6.85f}, {"Dock", 4.0f}})
+            EXPECT_NEAR(game.object(button).position().x, x * wider, 1e-3f) << button << level;
+        for (const auto& [button, x] : {std::pair{"Checkknifes", 1.1f}, {"Checkbombs", -1.9f}})
+            EXPECT_NEAR(game.object(button).position().x, sniper ? 10 : x * wider, 1e-3f) << button << level;
+    }
 }
 
 }  // namespace

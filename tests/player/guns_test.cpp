@@ -4,6 +4,7 @@
 #include "content/guns/gun_rigs.h"
 #include "flow/game_layers.h"
 #include "flow/uicontrol.h"
+#include "platform/anim/animator.h"
 #include "platform/anim/clip_player.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -160,6 +161,21 @@ TEST_F(GunRange, TheScopeNarrowsTheViewAndIsLeftWhenTheRifleComesBack) {
     EXPECT_FALSE(UIcontrol::Issilentfire);
     EXPECT_FALSE(rifle.inScope);
     EXPECT_EQ(camera->field_of_view, 40);
+}
+
+TEST_F(GunRange, ANarrowViewSwaysTheSlowerTheNarrowerItIsAndAWideOneHoldsStill) {
+    draw<Sniper>(7);
+    Object& lens = *view.world_camera;
+    const Animator& sway = *lens.get<Animator>();
+    gun->send_up("Zoom");
+    run_seconds(2);
+    EXPECT_TRUE(sway.enabled());
+    EXPECT_FLOAT_EQ(sway.speed, 12.0f / 40);
+
+    gun->send_up("Zoom");
+    run_seconds(0.5f);
+    EXPECT_FALSE(sway.enabled());
+    EXPECT_EQ(lens.local_position(), Vec3{});
 }
 
 TEST_F(GunRange, TheAssaultGunSpreadsAndKicksAtTheHipAndRisesToTheEye) {

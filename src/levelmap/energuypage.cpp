@@ -40,6 +40,7 @@ void Energuypage::on_frame() {
     const Ref<Object> touched = released_touch(*Popupcamera, mask_of(layer::menu_popups));
     if (!touched || !touched->is_within(*Closebtn)) return;
     Energydown();
+    tween::punch_scale(Closebtn, {.x = -0.25f, .y = -0.25f, .time = 0.75f, .ease = Ease::linear});
     if (Menusounds::Mee) Menusounds::Mee->Playbuttonsound(Menusounds::navigation_click);
 }
 

@@ -6,6 +6,10 @@
 #include "platform/device/device.h"
 #include "platform/device/settings.h"
 #include "platform/device/wall_clock.h"
+#include "platform/input/feed.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "playtest/driver.h"
 #include "support/support.h"
@@ -150,6 +154,26 @@ TEST_F(ExitPanel, NoClosesAMomentAfterThePress) {
     run_seconds(0.3f);
     EXPECT_EQ(ExitPage::Obj->ExitImg->local_scale().x, 0);
     EXPECT_FALSE(device::quitting());
+}
+
+/// A press on "ExitNo": a punch and the close a moment later, or, with the press switched off, the close at once.
+TEST_F(ExitPanel, APressActsByTheButtonsName) {
+    scenes::create("camera", {0, 0, -10}).add<Camera>();
+    Object& no = *ExitPage::Obj->newExitBG->child("ExitNo");
+    no.add<BoxCollider>(Vec3(1));
+    for (const bool punched : {true, false}) {
+        SCOPED_TRACE(punched ? "press on" : "press off");
+        ExitPage::Obj->showNewExitQd();
+        button("ExitNo").EnablePress = punched;
+        input::feed_touch(0, screen::size() / 2.0f);
+        input::feed_lift(0);
+        run_frames(3);
+        EXPECT_EQ(ExitPage::Obj->newExitBG->active(), punched);
+        EXPECT_EQ(no.local_scale() != Vec3(1), punched);
+        run_seconds(0.3f);
+        EXPECT_FALSE(ExitPage::Obj->newExitBG->active());
+        run_seconds(0.5f);
+    }
 }
 
 TEST_F(ExitPanel, YesQuits) {

@@ -187,7 +187,11 @@ TEST_F(UpgradePage, TheEnergyPopupClosesByItsButtonAndNotByItsBackdrop) {
     game.wait(1);
     EXPECT_TRUE(Energuypage::Mee->Isenergyshowing);
     EXPECT_FALSE(page->Isgotolevel);
-    tap("Energyclose");
+    const Vec3 rest = game.object("Energyclose").local_scale();
+    game.tap("Energyclose");
+    game.wait(0.2f);
+    EXPECT_NE(game.object("Energyclose").local_scale(), rest) << "the close button gives under the finger";
+    game.wait(1);
     EXPECT_FALSE(Energuypage::Mee->Isenergyshowing);
     EXPECT_EQ(page->Presentscene, "Upgradepage");
     game.tap_at(*start);

@@ -57,7 +57,7 @@ MeleeWeapon sledgehammer() {
     mesh.cylinder({0, 0, -0.22f}, {0, 0, -0.1f}, 0.022f, grip_black, 6);
     mesh.bevelled_box({0, 0, 0.6f}, {0.075f, 0.075f, 0.1f}, 0.01f, dark_steel);
     mesh.bevelled_box({0, 0, 0.6f}, {0.08f, 0.22f, 0.08f}, 0.012f, dark_steel);
-    return {"Sledgehammer", mesh.build()};
+    return {"Hammer", mesh.build()};
 }
 
 }  // namespace

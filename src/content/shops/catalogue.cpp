@@ -52,7 +52,7 @@ const std::array<Ware, 5> melee_weapons{{
     {"HATCHET", "", 300, {"BONUS 300 A TAKE-DOWN", "For the first three take-downs", "For the next mission"}},
     {"BATON", "", 450, {"BONUS 400 A TAKE-DOWN", "For the first three take-downs", "For the next mission"}},
     {"SWORD", "", 600, {"BONUS 500 A TAKE-DOWN", "For the first three take-downs", "For the next mission"}},
-    {"SLEDGEHAMMER", "", 750, {"BONUS 600 A TAKE-DOWN", "For the first three take-downs", "For the next mission"}},
+    {"HAMMER", "", 750, {"BONUS 600 A TAKE-DOWN", "For the first three take-downs", "For the next mission"}},
 }};
 
 }  // namespace catalogue

@@ -254,6 +254,27 @@ TEST_F(LevelMap, BackFromTheUpgradePageTheFirstTapOnlyClearsTheLastBriefing) {
     EXPECT_EQ(Levelselection::Selectedlevel, 10);
 }
 
+TEST_F(LevelMap, TheDottedLinesTakeTurnsAndTheBarSlidesWhileTheMapIsIn) {
+    const auto y = [](const Ref<Object>& line) { return line->local_position().y; };
+    show_map();  // 1.1 s in: the first pair glides down, the second waits at the bottom
+    game.wait(3);
+    EXPECT_LT(y(map().Leveldotlinces), -4);
+    EXPECT_FLOAT_EQ(y(map().Leveldot2), -15);
+    EXPECT_FLOAT_EQ(map().Levelbarobj->local_position().x, 0);  // the bar sets off at 5 s
+
+    game.wait(5.5f);  // 9.6 s: the first pair is back at the top, the second glides up
+    EXPECT_FLOAT_EQ(y(map().Leveldotlinces), 0);
+    EXPECT_GT(y(map().Leveldot2), -15);
+    EXPECT_LT(map().Levelbarobj->local_position().x, -15);
+    EXPECT_TRUE(map().is_pending(&Levelselection::Moveline));
+    EXPECT_FALSE(map().is_pending(&Levelselection::MovelineVertical));
+
+    game.wait(8.25f);  // 17.85 s: a whole cycle of 16.5 s has passed and the first pair glides again
+    EXPECT_FLOAT_EQ(y(map().Leveldot2), -15);
+    EXPECT_LT(y(map().Leveldotlinces), 0);
+    EXPECT_TRUE(map().is_pending(&Levelselection::MovelineVertical));
+}
+
 TEST_F(LevelMap, TheHelicoptersStartEachCrossingAtTheirOwnHeights) {
     show_map();
     for (int crossing = 0; crossing < 40; ++crossing) {

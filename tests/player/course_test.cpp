@@ -228,3 +228,36 @@ TEST_F(Course, TheTapThatClosesTheBriefingDoesNotRunToTheCoverPointBehindItsButt
     tap(*points[0]);
     EXPECT_TRUE(player->Isrunning);
 }
+
+TEST_F(Course, TheCoverViewFliesToThePlayersSpotsAndFacesWhatTheLastOneWatches) {
+    finish_intro();
+    Player& p = *player;
+    const Vec3 up = axis::up, forward = axis::forward;
+    // Both spots pull while he runs dead, so the camera settles between them, facing as the dead spot has it.
+    const struct {
+        const char* what;
+        bool running, planting, dead, timed_out;
+        Ref<Object> spot;
+        Vec3 look_offset;
+        bool reached;
+        float seconds;  // the spotted view glides slowest
+    } cases[] = {
+        {"running", true, false, false, false, p.Campos[p.Randomcamval], {}, true, 2},
+        {"planting while running", true, true, false, false, p.Bombcampos, -up, true, 2},
+        {"dead while running", true, false, true, false, p.Deadcampos, -2.0f * forward, false, 2},
+        {"dead", false, false, true, false, p.Deadcampos, -2.0f * forward, true, 2},
+        {"spotted", false, false, false, true, p.Spotcampos, {}, true, 4.5f},
+    };
+    for (const auto& c : cases) {
+        p.Isrunning = c.running;
+        p.Isbombplanting = c.planting;
+        p.Isplayerdead = c.dead;
+        p.Istimeout = c.timed_out;
+        run_seconds(c.seconds);
+        if (c.reached) {
+            EXPECT_TRUE(is_near(camera->position(), c.spot->position(), 0.1f)) << c.what;
+        }
+        const Vec3 to_target = unit(p.object().position() + c.look_offset - camera->position());
+        EXPECT_GT(glm::dot(camera->forward(), to_target), 0.9999f) << c.what;
+    }
+}

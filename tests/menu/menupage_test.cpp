@@ -236,6 +236,16 @@ TEST_F(MainMenu, TheBackKeyWaitsTwoSecondsAfterTheMenuComesBack) {
     EXPECT_TRUE(quit_shown());
 }
 
+TEST_F(MainMenu, TheIdleCameraSwaysOutAndBackUntilTheMenuLeaves) {
+    const Object& camera = *page().Normalcam;
+    game.wait(20.9f);  // the sway sets out 8 s in, and is out 10 s after it turned back
+    EXPECT_NEAR(camera.local_position().x, 0.05f, 2e-3f);
+    game.wait(10);
+    EXPECT_NEAR(camera.local_position().x, 0, 2e-3f);
+    page().Menudown();
+    EXPECT_FALSE(page().is_pending(&Menupage::Moveleft) || page().is_pending(&Menupage::Moveright));
+}
+
 TEST_F(MainMenu, InventoryBringsTheUpgradePageInBehindTheOverlay) {
     game.tap("Inventory");
     EXPECT_EQ(page().Presentscene, "Notmenu");

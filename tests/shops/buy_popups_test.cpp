@@ -4,6 +4,7 @@
 #include "platform/render/text.h"
 #include "platform/scene/game_time.h"
 #include "platform/texts.h"
+#include "player/player.h"
 #include "playtest/sight.h"
 #include "shops/buyclick.h"
 #include "shops/shop_scene.h"
@@ -87,6 +88,20 @@ TEST_F(BuyPopups, InAMissionAPurchaseBeforeThePauseKeepsTheGameRunning) {
     tap("Buymedikit1", 1);
     EXPECT_EQ(game_time::scale(), 1);
     EXPECT_EQ(stock(Upgradepage::Medikitavailable), 1);
+}
+
+TEST_F(BuyPopups, InAMissionAPlayerWhoDiedBehindThePopupGetsNoControlsBack) {
+    begin_mission(game);
+    settings::set_int(Upgradepage::Medikitavailable, 0);
+    UIcontrol::Mee->Checkvalues();
+    tap("Medikit", 0.5f);
+    Player::Mee->Isplayerdead = true;
+    tap("Medikitclose", 0.4f);
+    EXPECT_FALSE(Buyclick::Mee->is_open());
+    EXPECT_EQ(game_time::scale(), 1);
+    game.wait(1);
+    EXPECT_FALSE(sight::is_shown("Medikit"));
+    EXPECT_FALSE(sight::is_shown("Medikitpopup/Background"));
 }
 
 }  // namespace

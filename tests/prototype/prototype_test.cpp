@@ -55,6 +55,20 @@ TEST_F(Prototype, FromCoverTheFirstShotOnlyRaisesHimAndTheNextOneLeavesAMark) {
     EXPECT_EQ(shot_marks(), 2);  // the marks stay
 }
 
+TEST_F(Prototype, RisingBringsTheCameraInAndDuckingTakesItBack) {
+    const ControllerScript& rig = *ControllerScript::obj;
+    const Object& camera = Camera::main()->object();
+    const Vec3 start = camera.local_position();
+    ASSERT_TRUE(is_near(start, rig.initcampoint->local_position()));
+    ASSERT_FALSE(is_near(start, rig.finalcampoint->local_position(), 0.1f));
+    press(controls().unhideCharButton);
+    game.wait(1);
+    EXPECT_TRUE(is_near(camera.local_position(), rig.finalcampoint->local_position()));
+    press(controls().hideCharButton);
+    game.wait(1);
+    EXPECT_TRUE(is_near(camera.local_position(), start));
+}
+
 TEST_F(Prototype, ZoomStopsAtFortyAndTheHideButtonBringsTheNormalViewBack) {
     press(controls().unhideCharButton);
     game.wait(1);

@@ -17,6 +17,7 @@
 #include "platform/scene/game_time.h"
 #include "platform/scene/scenes.h"
 #include "player/player.h"
+#include "playtest/sight.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ void combat_frame(benchmark::State& state) {
     const int soldiers = static_cast<int>(state.range(0));
     start_fight(1, soldiers);
     for (auto _ : state) engine::run_frame();
-    state.SetLabel("target: " + std::to_string(soldiers / 20) + " ms");
+    // The scene's hash after the run tells whether a faster build still plays the same fight.
+    state.SetLabel(fmt::format("target: {} ms, hash {:016x}", soldiers / 20, sight::scene_hash()));
     engine::shut_down();
 }
 

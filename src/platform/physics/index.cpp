@@ -23,6 +23,18 @@ int still_insertions = 0;
 std::vector<Entry*> stale_entries;
 Roster<Entry> trigger_entries;
 std::uint64_t lives = 0;
+std::vector<EntryRecord> entry_records;
+std::vector<std::uint32_t> free_records;
+
+std::uint32_t take_record() {
+    if (free_records.empty()) {
+        entry_records.emplace_back();
+        return static_cast<std::uint32_t>(entry_records.size() - 1);
+    }
+    const std::uint32_t record = free_records.back();
+    free_records.pop_back();
+    return record;
+}
 
 btDbvtVolume volume_of(const Bounds& bounds, float margin) {
     return btDbvtVolume::FromMM(to_bullet(bounds.min - margin), to_bullet(bounds.max + margin));
@@ -59,7 +71,9 @@ Entry::Entry(Collider& collider)
       object(collider.object()),
       life(++lives),
       mobile(dynamic_cast<CharacterShape*>(&collider) != nullptr),
-      serial_(collider.serial()) {
+      serial_(collider.serial()),
+      record_(take_record()) {
+    entry_records[record_] = {.entry = this, .life = life};
     collider.object().matrix();  // only once the placement has been read are we told of moves
     mark_stale();
 }
@@ -69,9 +83,13 @@ Entry::~Entry() {
     if (listed_as_trigger_) trigger_entries.remove(*this);
     remove_leaf(leaf_, in_mobile_tree_);
     dynamics::forget(*this);
+    entry_records[record_] = {};
+    free_records.push_back(record_);
 }
 
 const Roster<Entry>& Entry::triggers() { return trigger_entries; }
+
+std::vector<EntryRecord>& Entry::records() { return entry_records; }
 
 int Entry::layer() const { return object.layer; }
 

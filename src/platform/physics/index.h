@@ -13,6 +13,16 @@ struct btDbvtNode;
 
 namespace physics {
 
+struct Entry;
+
+/// What the triggers read of an entry for every pair that they keep, in one table: a crowd keeps tens of thousands
+/// of pairs, and reaching each entry through its collider costs far more.
+struct EntryRecord {
+    Entry* entry = nullptr;
+    std::uint64_t life = 0;        ///< the entry's; 0 while the place is free
+    std::uint64_t unheard_at = 0;  ///< none of the owners listened to a stay since this many callbacks
+};
+
 /// A live collider as it was when the index was last brought up to date.
 struct Entry {
     explicit Entry(Collider& collider);
@@ -23,8 +33,11 @@ struct Entry {
     /// Null unless the collider is live.
     static Entry* of(const Collider& collider) { return collider.entry_.get(); }
     static const Roster<Entry>& triggers();
+    /// Where each entry's record is. The table grows as entries are made, so a place is kept, not a reference.
+    static std::vector<EntryRecord>& records();
 
     std::uint64_t serial() const { return serial_; }
+    std::uint32_t record() const { return record_; }
     int layer() const;
     /// False for a collider that is scaled to nothing.
     bool has_extent() const { return leaf_; }
@@ -38,7 +51,7 @@ struct Entry {
 
     Collider& collider;
     Object& object;            ///< the collider's, kept at hand for the searches
-    const std::uint64_t life;  ///< differs each time the collider is enabled
+    const std::uint64_t life;  ///< differs each time the collider is enabled, and rises
     Shape shape;
     Bounds bounds;
     Ref<Body> body;
@@ -47,7 +60,6 @@ struct Entry {
     // Kept by the triggers, for those entries whose path they sweep.
     Vec3 swept_to{};
     long swept_at = -1;
-    std::uint64_t unheard_at = 0;  ///< none of the owners listened to a stay since this many callbacks
 
     // Kept by the simulation.
     bool stands_in = false;
@@ -60,6 +72,7 @@ private:
     void place_leaf();
 
     std::uint64_t serial_;  ///< the collider's, kept at hand for the searches
+    std::uint32_t record_;
     btDbvtNode* leaf_ = nullptr;
     bool in_mobile_tree_ = false;
     int stale_slot_ = -1;

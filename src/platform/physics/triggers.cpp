@@ -18,31 +18,54 @@ namespace {
 /// A trigger that code moves farther than this in one step was put somewhere else, and passed nothing on the way.
 constexpr float longest_stride = 4;
 
-/// Two things that touch, the older first.
-template <class T>
-struct Overlap {
-    Overlap(T& a, T& b) : Overlap(a, a.serial(), b, b.serial(), 0) {}
-    Overlap(T& a, std::uint64_t a_serial, T& b, std::uint64_t b_serial, std::uint64_t lives)
-        : first(a_serial < b_serial ? a : b),
-          second(a_serial < b_serial ? b : a),
-          key(std::min(a_serial, b_serial), std::max(a_serial, b_serial), lives) {}
-
-    bool operator<(const Overlap& other) const { return key < other.key; }
-    bool operator==(const Overlap& other) const { return key == other.key; }
-
-    Ref<T> first, second;
+/// What orders the pairs: the serials of the two that touch, the older first, and the sum of their lives.
+struct PairKey {
     std::tuple<std::uint64_t, std::uint64_t, std::uint64_t> key;
+
+    bool operator<(const PairKey& other) const { return key < other.key; }
+    bool operator==(const PairKey& other) const { return key == other.key; }
+};
+
+/// Two live colliders that touch, known by their entries' records, so that a pair from an earlier step is checked
+/// without reaching either collider.
+struct Overlap : PairKey {
+    Overlap(const Entry& a, const Entry& b)
+        : Overlap(a.serial() < b.serial() ? a : b, a.serial() < b.serial() ? b : a, 0) {}
+
+    /// Whether both are still the entries that touched.
+    bool is_current(const std::vector<EntryRecord>& records) const {
+        return records[first_record].life == first_life && records[second_record].life == std::get<2>(key) - first_life;
+    }
+
+    std::uint64_t first_life;
+    std::uint32_t first_record, second_record;
+
+private:
+    Overlap(const Entry& first, const Entry& second, int)
+        : PairKey{{first.serial(), second.serial(), first.life + second.life}},
+          first_life(first.life),
+          first_record(first.record()),
+          second_record(second.record()) {}
+};
+
+struct FlatOverlap : PairKey {
+    FlatOverlap(FlatCollider& a, FlatCollider& b)
+        : PairKey{{std::min(a.serial(), b.serial()), std::max(a.serial(), b.serial()), 0}},
+          first(a.serial() < b.serial() ? a : b),
+          second(a.serial() < b.serial() ? b : a) {}
+
+    Ref<FlatCollider> first, second;
 };
 
 enum class Change { left, stayed, entered };
 
 /// Finds pairs among those that touched at the last step. A crowd makes tens of thousands of them in a step, nearly
 /// all the same as before, so this is much quicker than sorting them afresh.
-template <class T>
+template <class Pair>
 class Lookup {
 public:
     /// Indexes `known`, which must outlive the look-ups.
-    void index(const std::vector<Overlap<T>>& known) {
+    void index(const std::vector<Pair>& known) {
         known_ = &known;
         std::size_t size = 16;
         while (size < 2 * known.size()) size *= 2;
@@ -55,14 +78,14 @@ public:
     }
 
     /// The pair's place in `known`, or -1.
-    std::int64_t find(const Overlap<T>& pair) const {
+    std::int64_t find(const Pair& pair) const {
         for (std::size_t slot = first_slot(pair); slots_[slot]; slot = next(slot))
             if ((*known_)[slots_[slot] - 1] == pair) return slots_[slot] - 1;
         return -1;
     }
 
 private:
-    std::size_t first_slot(const Overlap<T>& pair) const {
+    std::size_t first_slot(const Pair& pair) const {
         const auto [first, second, lives] = pair.key;
         std::uint64_t mixed = first * 0x9e3779b97f4a7c15 ^ second * 0xc2b2ae3d27d4eb4f ^ lives;
         mixed ^= mixed >> 29;
@@ -70,14 +93,14 @@ private:
     }
     std::size_t next(std::size_t slot) const { return (slot + 1) & (slots_.size() - 1); }
 
-    const std::vector<Overlap<T>>* known_ = nullptr;
+    const std::vector<Pair>* known_ = nullptr;
     std::vector<std::uint32_t> slots_;  ///< a place in `known_` plus one; 0 is free
 };
 
 /// Pairs found touching in this step, and where each was in the last step's list.
-template <class T>
+template <class Pair>
 struct Found {
-    std::vector<Overlap<T>> pairs;
+    std::vector<Pair> pairs;
     std::vector<std::int64_t> places;  ///< -1 for a pair that was not there
 
     void clear() {
@@ -85,30 +108,30 @@ struct Found {
         places.clear();
     }
     /// Finds the places of the pairs added since the last call.
-    void look_up(const Lookup<T>& lookup) {
+    void look_up(const Lookup<Pair>& lookup) {
         for (std::size_t i = places.size(); i < pairs.size(); ++i) places.push_back(lookup.find(pairs[i]));
     }
 };
 
 /// What changed as the list of pairs was brought up to date. Kept from step to step, so that a crowd's lists are
 /// not allocated anew each time.
-template <class T>
+template <class Pair>
 struct Changes {
-    std::vector<Overlap<T>> left;
+    std::vector<Pair> left;
     std::vector<char> was_known;  ///< for each pair in the new list
 };
 
 /// Replaces `known` with what was `found`, in order and without repeats, and tells what left and which of the pairs
 /// in the new list were known before. `found` comes in parts, each of them looked up in `known`.
-template <class T, class Parts>
-void bring_up_to_date(std::vector<Overlap<T>>& known, const Parts& found, Changes<T>& changes) {
+template <class Pair, class Parts>
+void bring_up_to_date(std::vector<Pair>& known, const Parts& found, Changes<Pair>& changes) {
     static std::vector<char> stays;
-    static std::vector<Overlap<T>> fresh, now;
+    static std::vector<Pair> fresh, now;
 
     // What stays keeps its place in `known`, which is in order already; only what is new needs sorting.
     stays.assign(known.size(), false);
     fresh.clear();
-    for (const Found<T>& part : found) {
+    for (const Found<Pair>& part : found) {
         for (std::size_t i = 0; i < part.pairs.size(); ++i) {
             if (part.places[i] >= 0)
                 stays[part.places[i]] = true;
@@ -123,7 +146,7 @@ void bring_up_to_date(std::vector<Overlap<T>>& known, const Parts& found, Change
     changes.was_known.clear();
     changes.left.clear();
     auto next_fresh = fresh.begin();
-    const auto add_fresh_before = [&](const Overlap<T>* limit) {
+    const auto add_fresh_before = [&](const Pair* limit) {
         for (; next_fresh != fresh.end() && (!limit || *next_fresh < *limit); ++next_fresh) {
             now.push_back(*next_fresh);
             changes.was_known.push_back(false);
@@ -143,15 +166,15 @@ void bring_up_to_date(std::vector<Overlap<T>>& known, const Parts& found, Change
 }
 
 /// Reports what left and then, in order, what stayed or entered.
-template <class T, class Report>
-void report_changes(const std::vector<Overlap<T>>& pairs, const Changes<T>& changes, Report&& report) {
+template <class Pair, class Report>
+void report_changes(const std::vector<Pair>& pairs, const Changes<Pair>& changes, Report&& report) {
     for (const auto& pair : changes.left) report(pair, Change::left);
     for (std::size_t place = 0; place < pairs.size(); ++place)
         report(pairs[place], changes.was_known[place] ? Change::stayed : Change::entered);
 }
 
-std::vector<Overlap<Collider>> overlaps;
-std::vector<Overlap<FlatCollider>> flat_overlaps;
+std::vector<Overlap> overlaps;
+std::vector<FlatOverlap> flat_overlaps;
 long steps = 0;
 
 bool can_meet(const Entry& a, const Entry& b) {
@@ -160,17 +183,15 @@ bool can_meet(const Entry& a, const Entry& b) {
     return (a.body || a.mobile || b.body || b.mobile) && layers_collide(a.layer(), b.layer());
 }
 
-void collect(const Entry& entry, const Shape& shape, const Bounds& bounds, std::vector<Overlap<Collider>>& found) {
+void collect(const Entry& entry, const Shape& shape, const Bounds& bounds, std::vector<Overlap>& found) {
     thread_local std::vector<Entry*> candidates;
     find_near(bounds, candidates);
     for (const Entry* other : candidates)
-        if (can_meet(entry, *other) && overlap(shape, other->shape))
-            found.emplace_back(entry.collider, entry.serial(), other->collider, other->serial(),
-                               entry.life + other->life);
+        if (can_meet(entry, *other) && overlap(shape, other->shape)) found.emplace_back(entry, *other);
 }
 
 /// What the entry went through since the last step, if it moved farther than it is thick.
-void collect_passed(Entry& entry, std::vector<Overlap<Collider>>& found) {
+void collect_passed(Entry& entry, std::vector<Overlap>& found) {
     const Vec3 from = std::exchange(entry.swept_to, entry.shape.centre);
     if (std::exchange(entry.swept_at, steps) != steps - 1 || entry.shape.mesh) return;
     const float stride = glm::distance(from, entry.shape.centre), thickness = entry.shape.thickness();
@@ -185,38 +206,45 @@ std::uint64_t callbacks_made = 0;
 /// Tells the owners of one side of a pair. For a stay it remembers, until the next callback, when none of them
 /// listened: a crowd has tens of thousands of pairs that still touch, and hardly anyone hears of them.
 void tell_side(Collider& collider, Ref<Object> body, Collider& other, Change change) {
-    Entry* entry = Entry::of(collider);
+    const Entry* entry = Entry::of(collider);
     const bool stays = change == Change::stayed;
-    if (stays && entry && entry->unheard_at == callbacks_made) return;
+    if (stays && entry && Entry::records()[entry->record()].unheard_at == callbacks_made) return;
 
     const auto event = change == Change::left ? &Behaviour::on_trigger_exit
                        : stays                ? &Behaviour::on_trigger_stay
                                               : &Behaviour::on_trigger_enter;
+    const auto hears = change == Change::left ? &Behaviour::hears_trigger_exits
+                       : stays                ? &Behaviour::hears_trigger_stays
+                                              : &Behaviour::hears_trigger_enters;
     bool heard = false;
+    // One that does nothing with the event is passed over, and changes nothing, so it is no callback.
     tell_owners(collider, body, [&](Behaviour& behaviour) {
-        if (stays && !behaviour.hears_trigger_stays()) return;
+        if (!(behaviour.*hears)()) return;
         heard = true;
         ++callbacks_made;
         (behaviour.*event)(other);
     });
-    if (stays && !heard && entry) entry->unheard_at = callbacks_made;
+    if (stays && !heard && entry) Entry::records()[entry->record()].unheard_at = callbacks_made;
 }
 
 // A callback may switch either collider off, and the other side must then still hear of this meeting.
-void report(const Overlap<Collider>& pair, Change change) {
-    const Entry* a = pair.first ? Entry::of(*pair.first) : nullptr;
-    const Entry* b = pair.second ? Entry::of(*pair.second) : nullptr;
-    if (!a || !b || a->life + b->life != std::get<2>(pair.key)) return;
+void report(const Overlap& pair, Change change) {
+    const std::vector<EntryRecord>& records = Entry::records();
+    if (!pair.is_current(records)) return;
+    const EntryRecord& a = records[pair.first_record];
+    const EntryRecord& b = records[pair.second_record];
     // As tell_side would find, sooner: a crowd's stays are mostly unheard on both sides.
-    if (change == Change::stayed && a->unheard_at == callbacks_made && b->unheard_at == callbacks_made) return;
+    if (change == Change::stayed && a.unheard_at == callbacks_made && b.unheard_at == callbacks_made) return;
 
-    const Ref<Object> first_body = a->body ? &a->body->object() : nullptr;
-    const Ref<Object> second_body = b->body ? &b->body->object() : nullptr;
-    tell_side(*pair.first, first_body, *pair.second, change);
-    tell_side(*pair.second, second_body, *pair.first, change);
+    Collider& first = a.entry->collider;
+    Collider& second = b.entry->collider;
+    const Ref<Object> first_body = a.entry->body ? &a.entry->body->object() : nullptr;
+    const Ref<Object> second_body = b.entry->body ? &b.entry->body->object() : nullptr;
+    tell_side(first, first_body, second, change);
+    tell_side(second, second_body, first, change);
 }
 
-void report_flat(const Overlap<FlatCollider>& pair, Change change) {
+void report_flat(const FlatOverlap& pair, Change change) {
     if (change == Change::stayed || !pair.first->live() || !pair.second->live()) return;
     const auto event = change == Change::left ? &Behaviour::on_flat_trigger_exit : &Behaviour::on_flat_trigger_enter;
     pair.first->object().each_behaviour([&](Behaviour& behaviour) { (behaviour.*event)(*pair.second); });
@@ -229,12 +257,12 @@ void report_triggers() {
     update_index();
     ++steps;
     ++callbacks_made;
-    static Lookup<Collider> lookup;
+    static Lookup<Overlap> lookup;
     lookup.index(overlaps);
 
     // The search and the look-ups only read the index and the last step's pairs, so the triggers share them out,
     // each writing to a part of its own. The parts lie apart, so that no two threads write to one line of memory.
-    struct alignas(64) Part : Found<Collider> {};
+    struct alignas(64) Part : Found<Overlap> {};
     const std::vector<Entry*>& triggers = Entry::triggers().members();
     static std::vector<Part> parts;
     const int count = static_cast<int>(triggers.size());
@@ -258,23 +286,23 @@ void report_triggers() {
     for (Entry* solid : dynamics::moving_solids()) collect_passed(*solid, solids.pairs);
     solids.look_up(lookup);
 
-    static Changes<Collider> changes;
+    static Changes<Overlap> changes;
     bring_up_to_date(overlaps, parts, changes);
     // No report changes the list, so it is walked as it stands.
     report_changes(overlaps, changes, report);
 }
 
 void report_flat_triggers() {
-    std::array<Found<FlatCollider>, 1> found;
+    std::array<Found<FlatOverlap>, 1> found;
     const auto& all = FlatCollider::all().members();
     for (auto a = all.begin(); a != all.end(); ++a)
         for (auto b = a + 1; b != all.end(); ++b)
             if (layers_collide((*a)->object().layer, (*b)->object().layer) && (*a)->overlaps(**b))
                 found[0].pairs.emplace_back(**a, **b);
-    Lookup<FlatCollider> lookup;
+    Lookup<FlatOverlap> lookup;
     lookup.index(flat_overlaps);
     found[0].look_up(lookup);
-    Changes<FlatCollider> changes;
+    Changes<FlatOverlap> changes;
     bring_up_to_date(flat_overlaps, found, changes);
     // A report may switch a collider off, which takes its pairs out of the list, so the walk is through a copy.
     report_changes(std::vector(flat_overlaps), changes, report_flat);

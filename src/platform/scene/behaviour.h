@@ -48,9 +48,9 @@ public:
     virtual void on_press() {}
     /// That finger was lifted, wherever it is now. Nothing is called if the system took it away.
     virtual void on_release() {}
-    virtual void on_trigger_enter(Collider&) {}
+    virtual void on_trigger_enter(Collider&) { ignores_trigger_enters_ = true; }
     virtual void on_trigger_stay(Collider&) { ignores_trigger_stays_ = true; }
-    virtual void on_trigger_exit(Collider&) {}
+    virtual void on_trigger_exit(Collider&) { ignores_trigger_exits_ = true; }
     virtual void on_flat_trigger_enter(FlatCollider&) {}
     virtual void on_flat_trigger_exit(FlatCollider&) {}
     virtual void on_collision(const Contact&) {}
@@ -60,6 +60,10 @@ public:
     /// False once on_trigger_stay has been found to do nothing here. A crowd has tens of thousands of such stays in a
     /// frame, and hardly anyone listens to them.
     bool hears_trigger_stays() const { return !ignores_trigger_stays_; }
+    /// As hears_trigger_stays, for what enters and leaves. A crowd's comings and goings are told as often as every
+    /// other callback of the game put together.
+    bool hears_trigger_enters() const { return !ignores_trigger_enters_; }
+    bool hears_trigger_exits() const { return !ignores_trigger_exits_; }
 
 private:
     friend struct Life;
@@ -81,4 +85,6 @@ private:
     unsigned routine_epoch_ = 0;
     bool started_ = false;
     bool ignores_trigger_stays_ = false;
+    bool ignores_trigger_enters_ = false;
+    bool ignores_trigger_exits_ = false;
 };

@@ -57,6 +57,40 @@ TEST(Triggers, WhatIsSwitchedOffLeavesSilentlyAndEntersAnew) {
     EXPECT_THAT(trigger.seen, ElementsAre("enter visitor", "enter visitor"));
 }
 
+TEST(Triggers, WhatTakesThePlaceOfOneSwitchedOffIsNotTakenForIt) {
+    Witness& trigger = zone();
+    Object& visitor = prop<CharacterShape>("visitor", {}, 0.3f, 2.0f).object();
+    run_frames(1);
+    visitor.set_active(false);
+    prop<CharacterShape>("newcomer", {9, 0, 0}, 0.3f, 2.0f);
+    run_frames(2);
+    EXPECT_THAT(trigger.seen, ElementsAre("enter visitor"));
+    EXPECT_EQ(trigger.stays, 0);
+}
+
+/// Hears only what leaves, as a behaviour that does nothing with the rest.
+class Farewells : public Behaviour {
+public:
+    std::vector<std::string> seen;
+
+private:
+    void on_trigger_exit(Collider& other) override { seen.push_back(other.object().name); }
+};
+
+TEST(Triggers, TellEachBehaviourWhatItListensToWhateverTheOthersIgnore) {
+    Witness& trigger = zone();
+    Farewells& farewells = trigger.object().add<Farewells>();
+    Object& visitor = prop<CharacterShape>("visitor", {}, 0.3f, 2.0f).object();
+    for (Vec3 place : {Vec3{9, 0, 0}, Vec3{0}, Vec3{9, 0, 0}, Vec3{0}, Vec3{9, 0, 0}}) {
+        run_frames(1);
+        visitor.set_position(place);
+    }
+    run_frames(1);
+    EXPECT_THAT(trigger.seen, ElementsAre("enter visitor", "exit visitor", "enter visitor", "exit visitor",
+                                          "enter visitor", "exit visitor"));
+    EXPECT_THAT(farewells.seen, ElementsAre("visitor", "visitor", "visitor"));
+}
+
 TEST(Triggers, AreNotSkippedByWhatIsFast) {
     Witness& sheet = zone({2, 2, 0.02f});
     for (const char* name : {"bullet", "stone"}) {

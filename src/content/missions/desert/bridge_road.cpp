@@ -10,7 +10,7 @@
 namespace {
 
 /// The vans wait on the bridge this long, which gives the player time to fight up the street to where he sees it.
-constexpr float vans_leave_after = 40;
+constexpr float vans_leave_after = 50;
 
 void plan(Mission& m) {
     desert::dress_bridge_road(m);

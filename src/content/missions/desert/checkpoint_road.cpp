@@ -9,9 +9,9 @@
 
 namespace {
 
-/// The vans wait in their gate this long, while the player fights up the street; they come before he is past the
-/// checkpoint, whose bottles and span he then has beside him.
-constexpr float vans_leave_after = 25;
+/// The vans wait in their gate this long, while the player clears the street from the cover short of the checkpoint.
+/// His course ends there, with the bottles and the span just ahead of him: past them they would be at his back.
+constexpr float vans_leave_after = 50;
 constexpr float span_width = 9;
 
 void plan(Mission& m) {
@@ -40,8 +40,6 @@ void plan(Mission& m) {
 
     m.start({0, 0});
     m.stop({-3.5f, 14}, Side::right);
-    m.stop({3.5f, 28}, Side::left);
-    m.stop({-3, 42}, Side::right);
 
     m.hideouts({{-5.5f, 21}, {5, 23}, {-1.5f, 31}, {6, 36}, {-6.5f, 38}, {2, 45}, {-5, 50}, {6.5f, 53}});
     m.hideouts({{-3, 60}, {4.5f, 64}, {-6, 70}});

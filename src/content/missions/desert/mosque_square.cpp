@@ -20,9 +20,9 @@ void plan(Mission& m) {
     m.guard({12, 41, 230});
     m.post({-20.5f, 29.5f, -32}, {}, props::sandbags);
     m.post({8, 57}, soldier_template(Outfit::heavy), props::sandbags);
-    // He waits in the mosque's forecourt, out of sight, until the first shot sends him out to the hideouts.
-    m.guard({-7, 64.5f}, soldier_template(Outfit::boss)).AIname = "Target";
+    // He keeps to the mosque until his guards have fallen, and then comes out of its forecourt to the hideouts.
     m.spawn_points({{-16, 64}, {17, 62}});
+    m.boss("Harun Salek");
     m.flight({{30, 24, 10}, {14, 15, -9}}, {0, 3, 45});
 }
 
@@ -34,6 +34,6 @@ extern const Layout mosque_square{
     .objective = Objective::target,
     .title = "The mosque square",
     .kill_text = "Draw the arms dealer out of the mosque and shoot him from the roof",
-    .find_text = "He hides behind the forecourt wall until the first shot; guards hold the square and a roof",
+    .find_text = "He stays in the mosque until his guards fall; they hold the square and a roof",
     .plan = plan,
 };

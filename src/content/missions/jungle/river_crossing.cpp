@@ -20,9 +20,10 @@ void plan(Mission& m) {
     m.post({9, 31, -10}, soldier_template(Outfit::raider), props::sandbags);
     m.guard({7, 52, 170});
     m.post({-8, 56}, soldier_template(Outfit::heavy), props::sandbags);
-    // He keeps to his house across the river until the first shot, and then runs from cover to cover.
-    m.guard({4, 66.5f}, soldier_template(Outfit::boss)).AIname = "Target";
+    // He keeps to his house across the river while his men fall and more come out of the huts, and then runs from
+    // cover to cover.
     m.spawn_points({{-17, 26}, {18, 27}, {-15, 58}, {17, 60}});
+    m.boss("Ramon Estrada");
 
     m.flight({{16, 27, 42}, {7, 19, 10}}, {0, 4, 52});
 }
@@ -35,6 +36,6 @@ extern const Layout river_crossing{
     .objective = Objective::target,
     .title = "The river crossing",
     .kill_text = "Fly over the camp and kill its master in his house across the river",
-    .find_text = "He runs from cover to cover once the shooting starts; his men hold both banks",
+    .find_text = "He comes out of his house once his men are down, and runs from cover to cover",
     .plan = plan,
 };

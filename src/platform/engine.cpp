@@ -54,6 +54,7 @@ void shut_down() {
     Schedule::clear();
     overlay::clear();
     settings::close();
+    game_time::reset();
 }
 
 }  // namespace engine

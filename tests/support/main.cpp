@@ -9,6 +9,7 @@ class LogCheck : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override {
         engine::shut_down();
         for (const std::string& line : take_errors()) ADD_FAILURE() << "Unexpected error line: " << line;
+        forget_log();
     }
 };
 

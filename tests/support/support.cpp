@@ -29,6 +29,11 @@ void record_log() {
 
 std::vector<std::string> take_errors() { return std::exchange(errors, {}); }
 
+void forget_log() {
+    lines.clear();
+    errors.clear();
+}
+
 int log_lines_with(std::string_view text) {
     return static_cast<int>(std::ranges::count_if(lines, [&](const auto& line) { return contains(line, text); }));
 }

@@ -24,4 +24,11 @@ void advance() {
     elapsed += static_cast<double>(time_scale) / frames_per_second;
 }
 
+void reset() {
+    elapsed = 0;
+    frames = 0;
+    time_scale = 1;
+    frame_delta = real_delta;
+}
+
 }  // namespace game_time

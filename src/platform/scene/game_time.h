@@ -17,5 +17,7 @@ void set_scale(float scale);
 
 /// For the engine: starts the next frame.
 void advance();
+/// For the engine: back to the launch, at the scale of 1.
+void reset();
 
 }  // namespace game_time

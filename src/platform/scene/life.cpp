@@ -154,6 +154,7 @@ void Life::remove_scene() {
 void Life::remove_everything() {
     for (Object* object : top_level) object->kept_ = false;
     remove_scene();
+    forget_scenes();
 }
 
 // All are told before any is freed, so that their last callbacks still find one another.

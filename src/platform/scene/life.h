@@ -26,6 +26,8 @@ struct Life {
     static void remove_scene();
     static void remove_everything();
     static void load_pending_scene();
+    /// The loaded scene and any load asked for, as before the first.
+    static void forget_scenes();
 
 private:
     static void spread_activity(Object& object, bool parent_active, std::vector<Component*>& touched);

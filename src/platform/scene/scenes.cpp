@@ -65,6 +65,12 @@ void Life::load_pending_scene() {
     }
 }
 
+void Life::forget_scenes() {
+    pending.reset();
+    diversion.reset();
+    loaded_name.clear();
+}
+
 namespace scenes {
 
 void add(std::string name, std::function<void()> builder) { builders[std::move(name)] = std::move(builder); }

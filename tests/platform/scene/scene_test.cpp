@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/engine.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/scenes.h"
@@ -101,6 +102,17 @@ TEST(Scenes, ALoadKeepsOnlyWhatAskedToStayAndAnUnknownNameChangesNothing) {
     run_frames(1);
     EXPECT_EQ(scenes::current(), "Next");
     EXPECT_TRUE(!old && kept && scenes::find("new"));
+}
+
+TEST(Scenes, AShutDownForgetsTheLoadedSceneAndTheLoadAskedFor) {
+    scenes::add("Next", [] { scenes::create("new"); });
+    scenes::load("Next");
+    run_frames(1);
+    scenes::load_in_background("Next");
+    engine::shut_down();
+    EXPECT_EQ(scenes::current(), "");  // a game started after this one waits for its own first scene
+    run_frames(2);
+    EXPECT_FALSE(scenes::find("new"));
 }
 
 TEST(Placement, FollowsTheParentAndSurvivesReparenting) {

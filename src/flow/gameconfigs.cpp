@@ -2,6 +2,7 @@
 
 #include "platform/device/ads.h"
 #include "platform/device/settings.h"
+#include "platform/render/display.h"
 #include "platform/scene/scenes.h"
 
 void GameConfigs::on_create() {
@@ -10,6 +11,7 @@ void GameConfigs::on_create() {
 }
 
 void GameConfigs::on_start() {
+    display::warm_up();  // while the title is up
     after(1, &GameConfigs::prepare_ad);
     after(2.5f, &GameConfigs::LoadMenu);
     if (!settings::has("isFirstTime")) settings::set_int("isFirstTime", 1);

@@ -1,5 +1,6 @@
 #include "flow/loading.h"
 
+#include "platform/render/display.h"
 #include "platform/render/text.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/scenes.h"
@@ -12,6 +13,7 @@ void Loading::open(std::string scene) {
 void Loading::on_create() { game_time::set_scale(1); }  // a paused mission may have left it at 0
 
 void Loading::on_start() {
+    display::warm_up();  // what the title card left, while the player waits anyway
     run(Texts());
     after(3, &Loading::Navigatetolevel);
 }

@@ -15,6 +15,9 @@ namespace display {
 namespace {
 
 constexpr gpu::Pixels smallest_window{320, 240};
+/// What a frame may spend on the warm-up after it is shown: a card takes a few milliseconds to draw, so the two fit
+/// well within a sixtieth of a second.
+constexpr std::chrono::milliseconds warm_up_budget{6};
 
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
@@ -110,6 +113,11 @@ void draw() {
     if (!is_open()) return;
     const gpu::Target& frame = renderer->draw();
     shown ? show(frame) : glFlush();
+    renderer->warm_up(warm_up_budget);
+}
+
+void warm_up() {
+    if (is_open()) renderer->begin_warm_up();
 }
 
 FrameHanded last_handed() { return renderer ? renderer->last_handed() : FrameHanded{}; }

@@ -23,6 +23,10 @@ void refresh_size();
 
 /// Draws the scene through every live camera, then the overlay, and shows it.
 void draw();
+/// Readies the driver for every way in which frames are drawn, a little after each frame from the next but one,
+/// until the scene changes or all is ready, so that no scene's first frame waits for that. Meant for a card that
+/// the player looks at anyway. Does nothing without a window, or once all is ready.
+void warm_up();
 /// What the last frame drawn handed to the driver.
 FrameHanded last_handed();
 /// Waits until all that was drawn is finished.

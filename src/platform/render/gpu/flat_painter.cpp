@@ -1,6 +1,7 @@
 #include "platform/render/gpu/flat_painter.h"
 
 #include "platform/render/emitter.h"
+#include "platform/render/gpu/warm_up.h"
 #include "platform/render/line.h"
 #include "platform/render/sprite.h"
 #include "platform/render/text_layout.h"
@@ -219,6 +220,22 @@ void FlatPainter::use_picture(const Picture& picture, Vec2 pixels) {
 void FlatPainter::use_texture(GLuint texture) {
     if (texture != texture_) flush();
     texture_ = texture;
+}
+
+void FlatPainter::warm_up(WarmUp& warm_up) {
+    std::vector<GLuint> textures{0, atlas_.texture()};
+    for (const Texture& texture : warm_up.pictures) textures.push_back(texture);
+    for (const Target* target : {&warm_up.flat, &warm_up.world})
+        for (GLuint texture : textures) warm_up.add([=, this, &warm_up] { rehearse(warm_up, *target, texture); });
+}
+
+void FlatPainter::rehearse(const WarmUp& warm_up, const Target& target, GLuint texture) {
+    target.bind();
+    begin(warm_up.view);
+    solid_ = false;  // only a sprite made opaque on purpose is drawn solid, and text never is
+    use_texture(texture);
+    add_rect({{-1, -1, 0}, axis::right, axis::up}, {0, 0, 2, 2}, Vec4{1});
+    flush();
 }
 
 void FlatPainter::flush() {

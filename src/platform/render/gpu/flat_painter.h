@@ -8,6 +8,8 @@
 
 namespace gpu {
 
+class WarmUp;
+
 /// Draws all that is unlit and flat: sprites, text, ribbons and particles. Neighbours that share a texture are batched.
 class FlatPainter {
 public:
@@ -19,6 +21,9 @@ public:
     /// In a view that has one unit to the pixel, with y down from 0 at the top.
     void add(const overlay::Item& item);
     void flush();
+    /// Adds each program in which it draws what is seen through, on each kind of target and texture, to what is
+    /// tried before it does.
+    void warm_up(WarmUp& warm_up);
 
 private:
     struct Corner {
@@ -51,6 +56,7 @@ private:
     void join_corners();
     void use_picture(const Picture& picture, Vec2 pixels);
     void use_texture(GLuint texture);
+    void rehearse(const WarmUp& warm_up, const Target& target, GLuint texture);
 
     Textures& textures_;
     GlyphAtlas atlas_;

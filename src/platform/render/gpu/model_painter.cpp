@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/render/gpu/model_shaders.h"
+#include "platform/render/gpu/warm_up.h"
 #include "platform/scene/object.h"
 
 namespace gpu {
@@ -178,7 +179,26 @@ void ModelPainter::flush() {
     }
 }
 
-void ModelPainter::use_program(const Placing& placing, Extras extras) {
+void ModelPainter::warm_up(WarmUp& warm_up) {
+    for (Extras extras : {shadowed, shadowed | softened, 0u, lamplit, shadowed | lamplit, all_extras})
+        warm_up.add([=, this, &warm_up] { rehearse(warm_up, extras); });
+}
+
+void ModelPainter::rehearse(const WarmUp& warm_up, Extras extras) {
+    warm_up.world.bind();
+    begin(warm_up.view, Lighting::studio(warm_up.view));
+    glActiveTexture(GL_TEXTURE0 + shadow_unit);
+    glBindTexture(GL_TEXTURE_2D, warm_up.sun_map);
+    glActiveTexture(GL_TEXTURE0);
+    material_ = {};  // opaque and plain, as scenery is
+    const Program& program = use_program({}, extras);
+    if (extras & shadowed) program.set("shadows", shadow_unit);
+    MeshBatch& batch = batches_[extras];
+    batch.add(WarmUp::triangle(), {0, 1, 2}, [](const Vertex& vertex) { return vertex; });
+    batch.draw();
+}
+
+const Program& ModelPainter::use_program(const Placing& placing, Extras extras) {
     std::string features;
     if (extras & shadowed) features += "#define SHADOWED\n";
     if (extras & softened) features += "#define SOFTENED\n";
@@ -204,6 +224,7 @@ void ModelPainter::use_program(const Placing& placing, Extras extras) {
     program.set("covering", material_.blend == Blend::additive ? 0.0f : 1.0f);
     glBindTexture(GL_TEXTURE_2D, material_.texture);
     set_solid(material_.blend == Blend::opaque);
+    return program;
 }
 
 void ModelPainter::set_lighting(const Program& program) const {

@@ -7,6 +7,8 @@
 
 namespace gpu {
 
+class WarmUp;
+
 /// The light in which one view sees its models.
 struct Lighting {
     struct Lamp {
@@ -42,6 +44,8 @@ public:
     void flush();
     /// True for a large mesh whose triangles are all level and face up, as the ground's do.
     bool is_ground(const Model& model);
+    /// Adds each program in which scenery is drawn to what is tried before it is.
+    void warm_up(WarmUp& warm_up);
 
 private:
     struct Material {
@@ -73,7 +77,8 @@ private:
                 Extras extras, std::array<Indices, all_extras + 1>& chosen) const;
     void add(const Mesh& mesh, const Placing& placing, const Material& material);
     void draw_large(const Shape& shape, const Placing& placing, const std::optional<Vec4>& eye);
-    void use_program(const Placing& placing, Extras extras);
+    void rehearse(const WarmUp& warm_up, Extras extras);
+    const Program& use_program(const Placing& placing, Extras extras);
     void set_lighting(const Program& program) const;
 
     Shapes& shapes_;

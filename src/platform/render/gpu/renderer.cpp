@@ -89,6 +89,36 @@ const Target& Renderer::draw() {
     return *frame_;
 }
 
+void Renderer::begin_warm_up() {
+    if (warmed_up_) return;
+    if (!warm_up_) plan(warm_up_.emplace());
+    warm_up_scene_ = scenes::current();
+    warm_up_waits_ = true;  // the frame being made when it is asked for is shown first
+}
+
+bool Renderer::warm_up(std::chrono::duration<double, std::milli> budget) {
+    if (!warm_up_ || scenes::current() != warm_up_scene_) return false;
+    if (std::exchange(warm_up_waits_, false) || warm_up_->take_steps(budget)) return true;
+    warm_up_.reset();
+    warmed_up_ = true;
+    return false;
+}
+
+void Renderer::plan(WarmUp& warm_up) {
+    flats_.warm_up(warm_up);
+    models_.warm_up(warm_up);
+    sky_.warm_up(warm_up);
+    shadows_.warm_up(warm_up);
+    warm_up.add([this, &warm_up] {
+        for (const Target& target : warm_up.resolved) target.copy_to(warm_up.flat);
+        // The first scene with a world would otherwise make the multisampled screen, and fill its memory, itself.
+        fit_to_screen(multisampled_, Target::Kind::multisampled_with_depth);
+        multisampled_->bind();
+        clear_color(black);
+        clear_depth();
+    });
+}
+
 void Renderer::draw_in_depth(std::span<const Pass> passes) {
     const Daylight* daylight = current_daylight();
     const auto world = std::ranges::find_if(passes, &Pass::has_models);

@@ -4,6 +4,7 @@
 #include "platform/render/gpu/model_painter.h"
 #include "platform/render/gpu/pass.h"
 #include "platform/render/gpu/sky.h"
+#include "platform/render/gpu/warm_up.h"
 
 namespace gpu {
 
@@ -16,6 +17,12 @@ public:
     const Target& draw();
     const FrameHanded& last_handed() const { return last_handed_; }
 
+    /// From the frame after the next one, each call to warm_up tries more of the ways in which frames are drawn,
+    /// at least one, until the scene changes or all have been tried.
+    void begin_warm_up();
+    /// False once there is nothing more to try in this scene.
+    bool warm_up(std::chrono::duration<double, std::milli> budget);
+
 private:
     void develop_photographs(const std::vector<Pass>& passes);
     void develop(const Picture& picture);
@@ -24,6 +31,7 @@ private:
     std::vector<Pass::Item> solid_in_order(const Pass& pass);
     void draw_items(const std::vector<Pass::Item>& items, bool solid);
     void draw_overlay();
+    void plan(WarmUp& warm_up);
 
     Shapes shapes_;
     Textures textures_;
@@ -35,6 +43,10 @@ private:
     std::optional<Target> frame_;
     FrameHanded last_handed_;
     std::string scene_;  ///< the one last drawn
+    std::optional<WarmUp> warm_up_;
+    std::string warm_up_scene_;  ///< the one in which it was asked for
+    bool warm_up_waits_ = false;
+    bool warmed_up_ = false;
 };
 
 }  // namespace gpu

@@ -1,5 +1,6 @@
 #include "platform/render/gpu/shadow_map.h"
 
+#include "platform/render/gpu/warm_up.h"
 #include "platform/scene/object.h"
 
 namespace gpu {
@@ -28,9 +29,14 @@ const Model* as_caster(const Drawable& drawable) {
 
 }  // namespace
 
-ShadowMap::Layer::Layer(Pixels size) : depth(make_texture(size, GL_DEPTH_COMPONENT16)) {
+Texture sun_map_texture(Pixels size) {
+    Texture texture = make_texture(size, GL_DEPTH_COMPONENT16);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_GEQUAL);
+    return texture;
+}
+
+ShadowMap::Layer::Layer(Pixels size) : size(size), depth(sun_map_texture(size)) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
 }
@@ -112,10 +118,20 @@ bool ShadowMap::reaches(const Bounds& box) const {
     return on_map.max.x > 0 && on_map.max.y > 0 && on_map.min.x < 1 && on_map.min.y < 1;
 }
 
+void ShadowMap::warm_up(WarmUp& warm_up) {
+    warm_up.add([this] {
+        // Both sides more than the border, and no power of two, as the map's own.
+        const Layer fixed({6, 6}), whole({6, 6});
+        batch_.add(WarmUp::triangle(), {0, 1, 2}, [](const Vertex& vertex) { return vertex; });
+        draw(fixed, {});
+        copy(fixed, whole, {}, whole.size);
+    });
+}
+
 void ShadowMap::draw(const Layer& layer, const std::vector<const Model*>& models) {
     glBindFramebuffer(GL_FRAMEBUFFER, layer.framebuffer);
-    glViewport(0, 0, size_.x, size_.y);
-    glScissor(border, border, size_.x - 2 * border, size_.y - 2 * border);
+    glViewport(0, 0, layer.size.x, layer.size.y);
+    glScissor(border, border, layer.size.x - 2 * border, layer.size.y - 2 * border);
     glEnable(GL_SCISSOR_TEST);
     set_solid(true);
     program_.use();
@@ -142,9 +158,9 @@ void ShadowMap::draw(const Layer& layer, const std::vector<const Model*>& models
     glDisable(GL_SCISSOR_TEST);
 }
 
-void ShadowMap::restore(Pixels from, Pixels to) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fixed_->framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, whole_->framebuffer);
+void ShadowMap::copy(const Layer& source, const Layer& target, Pixels from, Pixels to) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
     glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 

@@ -9,6 +9,11 @@
 
 namespace gpu {
 
+class WarmUp;
+
+/// An empty texture made as each layer of the sun's map is: depths, compared and filtered.
+Texture sun_map_texture(Pixels size);
+
 /// The height of the highest thing on each of the sun's rays, laid out by where the ray meets the ground.
 /// Seen that way, level surfaces have one depth all over and can't shade themselves, and the grid follows the streets.
 /// Fixed models are drawn once; each frame only the tiles that moving models touched are put back from that copy.
@@ -28,10 +33,14 @@ public:
     /// False where every look-up that a surface in `box` makes finds the sun, beyond all that the map holds.
     bool reaches(const Bounds& box) const;
 
+    /// Adds drawing into a map, and putting back a part of it, to what is tried before the first frames.
+    void warm_up(WarmUp& warm_up);
+
 private:
     struct Layer {
         explicit Layer(Pixels size);
 
+        Pixels size;
         Texture depth;
         Framebuffer framebuffer;
     };
@@ -46,7 +55,8 @@ private:
     /// False if nothing has changed.
     bool fit(const Daylight& daylight);
     void draw(const Layer& layer, const std::vector<const Model*>& models);
-    void restore(Pixels from, Pixels to);
+    static void copy(const Layer& source, const Layer& target, Pixels from, Pixels to);
+    void restore(Pixels from, Pixels to) { copy(*fixed_, *whole_, from, to); }
     void restore_touched_tiles();
     void touch_tiles(const Bounds& in_world);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/random.h"
+#include "platform/render/gpu/warm_up.h"
 
 namespace gpu {
 namespace {
@@ -132,11 +133,25 @@ void Sky::draw(const Daylight& daylight, const View& view) {
     const View::Lens lens{.half_height = view.lens.orthographic ? 0.6f : view.lens.half_height};
     Mat4 to_clip = View({}, rotation_facing(view.forward, view.up), lens, view.pixels).to_clip;
     for (int column = 0; column < 4; ++column) to_clip[column].z = 0;
+    draw_with(geometry_, indices_, to_clip);
+}
+
+void Sky::warm_up(WarmUp& warm_up) {
+    warm_up.add([this, &warm_up] {
+        warm_up.world.bind();
+        Geometry geometry{3, 4};
+        const SkyMesh::Point corners[]{{{-1, -1, 1}, {}}, {{1, -1, 1}, {}}, {{0, 1, 1}, {}}};
+        geometry.load(std::vector(std::begin(corners), std::end(corners)));
+        draw_with(geometry, {0, 1, 2}, warm_up.view.to_clip);
+    });
+}
+
+void Sky::draw_with(const Geometry& geometry, const std::vector<std::uint32_t>& indices, const Mat4& to_clip) {
     program_.use();
     program_.set("to_clip", for_context(to_clip));
     set_solid(true);
     glDepthMask(false);
-    geometry_.draw(indices_);
+    geometry.draw(indices);
 }
 
 }  // namespace gpu

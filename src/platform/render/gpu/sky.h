@@ -6,6 +6,8 @@
 
 namespace gpu {
 
+class WarmUp;
+
 /// The sky's gradient, the sun and the clouds, as one mesh of directions and colours.
 class Sky {
 public:
@@ -19,8 +21,12 @@ public:
 
     /// Fills all that nothing solid has been drawn on.
     void draw(const Daylight& daylight, const View& view);
+    /// Adds drawing the sky to what is tried before the first frames.
+    void warm_up(WarmUp& warm_up);
 
 private:
+    void draw_with(const Geometry& geometry, const std::vector<std::uint32_t>& indices, const Mat4& to_clip);
+
     Program program_;
     Geometry geometry_{3, 4};
     std::vector<std::uint32_t> indices_;

@@ -19,6 +19,8 @@ constexpr std::uint64_t frames_at_a_size_unseen = 30;
 
 float longer(Vec2 size) { return std::max(size.x, size.y); }
 
+int level_count(Pixels size) { return int(std::bit_width(unsigned(std::max(size.x, size.y)))); }
+
 /// A backdrop is drawn for the widest screen, so it may well be larger than this one.
 float largest_side() { return std::max(longer(screen::size()) * 1.5f, 1024.0f); }
 
@@ -30,12 +32,11 @@ const Image& or_clear(const Image& image) {
     return image.empty() ? clear : image;
 }
 
-Texture upload(const Image& image, GLenum filter) {
+Texture upload(const Image& image, bool repeating) {
     const Image& shown = or_clear(image);
-    const int levels = int(std::bit_width(unsigned(std::max(shown.width, shown.height))));
-    Texture texture = make_texture({shown.width, shown.height}, GL_RGBA8, levels);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GLint(filter));
+    Texture texture = picture_texture({shown.width, shown.height}, repeating);
     // Made here because a software driver builds a shader, and stalls, to make them.
+    const int levels = level_count({shown.width, shown.height});
     Image smaller;
     for (int level = 0; level < levels; ++level) {
         const Image& current = level == 0 ? shown : smaller;
@@ -62,16 +63,27 @@ Image rasterise(const PictureData& picture, Vec2 wanted) {
 
 }  // namespace
 
-Textures::Raster Textures::raster(Vec2 sharp_up_to, const Image& image, GLenum filter) const {
+Texture picture_texture(Pixels size, bool repeating) {
+    Texture texture = make_texture(size, GL_RGBA8, level_count(size));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    repeating ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    if (repeating) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    }
+    return texture;
+}
+
+Textures::Raster Textures::raster(Vec2 sharp_up_to, const Image& image, bool repeating) const {
     // Each level of the texture has a quarter of the pixels of the one before.
     const std::size_t bytes = or_clear(image).rgba.size() * 4 / 3;
-    return {sharp_up_to, upload(image, filter), bytes, frame_};
+    return {sharp_up_to, upload(image, repeating), bytes, frame_};
 }
 
 GLuint Textures::seen_at(const Picture& picture, Vec2 pixels) {
     auto& rasters = cache_.of(picture).flat;
     if (picture->svg.empty()) {
-        if (rasters.empty()) rasters.push_back(raster(picture->size, picture->pixels, GL_LINEAR_MIPMAP_NEAREST));
+        if (rasters.empty()) rasters.push_back(raster(picture->size, picture->pixels, false));
         rasters.front().last_frame = frame_;
         return rasters.front().texture;
     }
@@ -91,7 +103,7 @@ GLuint Textures::seen_at(const Picture& picture, Vec2 pixels) {
     // and the sizes that it has grown out of are let go, unless it is also seen at them now.
     const Vec2 size = rasters.empty() ? needed : needed * (step_above(longer(needed) * 1.2f) / longer(needed));
     std::erase_if(rasters, [&](const Raster& raster) { return raster.last_frame != frame_; });
-    rasters.push_back(raster(size, rasterise(*picture, size), GL_LINEAR_MIPMAP_NEAREST));
+    rasters.push_back(raster(size, rasterise(*picture, size), false));
     return rasters.back().texture;
 }
 
@@ -99,10 +111,7 @@ GLuint Textures::repeating(const Picture& picture) {
     auto& rasters = cache_.of(picture).repeating;
     if (rasters.empty()) {
         const Vec2 size = picture->size * std::max(least_repeating_side / longer(picture->size), 1.0f);
-        rasters.push_back(
-            raster(size, picture->svg.empty() ? picture->pixels : rasterise(*picture, size), GL_LINEAR_MIPMAP_LINEAR));
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        rasters.push_back(raster(size, picture->svg.empty() ? picture->pixels : rasterise(*picture, size), true));
     }
     rasters.front().last_frame = frame_;
     return rasters.front().texture;

@@ -6,6 +6,9 @@
 
 namespace gpu {
 
+/// An empty texture with all its levels, made as a picture's is; one that `repeating` is laid on models.
+Texture picture_texture(Pixels size, bool repeating);
+
 /// The textures of pictures. Vector art has one for each size at which it is seen, in coarse steps.
 class Textures {
 public:
@@ -31,7 +34,7 @@ private:
         std::vector<Raster> repeating;
     };
 
-    Raster raster(Vec2 sharp_up_to, const Image& image, GLenum filter) const;
+    Raster raster(Vec2 sharp_up_to, const Image& image, bool repeating) const;
 
     Cache<PictureData, Rasters> cache_;
     std::uint64_t frame_ = 0;

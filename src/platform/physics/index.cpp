@@ -118,10 +118,13 @@ void Entry::refresh() {
     if (is_dynamic()) dynamics::take_in(*this);
 }
 
-// Searching the ancestors is slow, so it is done only on a sign that the tree has changed.
+// Searching the ancestors is slow, so it is done only on a sign that the tree has changed. Even the look at the
+// ancestors is skipped while no object has been put under another: a crowd's limbs are refreshed every frame.
 void Entry::find_body() {
     Object& object = collider.object();
     if (root_ && body && &body->object() == &object) return;
+    if (root_ && parents_set_ == Object::parents_set()) return;
+    parents_set_ = Object::parents_set();
     const Ref<Object> root = object.root();
     if (root == root_ && object.parent() == parent_ && (!body || object.is_within(body->object()))) return;
     root_ = root;

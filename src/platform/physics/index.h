@@ -77,7 +77,8 @@ private:
     bool in_mobile_tree_ = false;
     int stale_slot_ = -1;
     bool listed_as_trigger_ = false;
-    Ref<Object> parent_, root_;  ///< as they were when the body was found
+    Ref<Object> parent_, root_;      ///< as they were when the body was found
+    std::uint64_t parents_set_ = 0;  ///< Object::parents_set() when the body was last found or checked
 };
 
 /// Reads the colliders that have moved or changed.

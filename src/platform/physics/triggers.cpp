@@ -118,7 +118,46 @@ struct Found {
 template <class Pair>
 struct Changes {
     std::vector<Pair> left;
-    std::vector<char> was_known;  ///< for each pair in the new list
+    std::vector<char> was_known;         ///< for each pair in the new list
+    std::vector<std::int64_t> moved_to;  ///< for each pair in the old list, its place in the new one, or -1
+};
+
+/// A trigger's pairs, kept for its next search: in a crowd it finds nearly all of them again, in much the same order,
+/// so that most are found here instead of in the whole list.
+struct TriggerPart : Found<Overlap> {
+    /// Keeps what the last search found, if it was this trigger's.
+    void start(const Entry& trigger) {
+        if (owner_ != &trigger || owner_life_ != trigger.life) clear();
+        owner_ = &trigger;
+        owner_life_ = trigger.life;
+        last_.swap(pairs);
+        last_places_.swap(places);
+        clear();
+    }
+
+    /// As look_up. `moved_to` is from the step that took in the last search.
+    void look_up_after(const Lookup<Overlap>& lookup, const std::vector<std::int64_t>& moved_to) {
+        // A pair that is new, or gone, shifts the rest by one; those that move in the trees by a few.
+        constexpr std::size_t reach = 3;
+        std::size_t next = 0;
+        for (std::size_t i = places.size(); i < pairs.size(); ++i) {
+            std::int64_t place = -1;
+            bool seen = false;
+            for (std::size_t k = next; k < std::min(next + reach, last_.size()) && !seen; ++k) {
+                if (!(last_[k] == pairs[i])) continue;
+                seen = last_places_[k] >= 0;
+                if (seen) place = moved_to[last_places_[k]];
+                next = k + 1;
+            }
+            places.push_back(seen ? place : lookup.find(pairs[i]));
+        }
+    }
+
+private:
+    const Entry* owner_ = nullptr;
+    std::uint64_t owner_life_ = 0;
+    std::vector<Overlap> last_;
+    std::vector<std::int64_t> last_places_;
 };
 
 /// Replaces `known` with what was `found`, in order and without repeats, and tells what left and which of the pairs
@@ -145,6 +184,7 @@ void bring_up_to_date(std::vector<Pair>& known, const Parts& found, Changes<Pair
     now.clear();
     changes.was_known.clear();
     changes.left.clear();
+    changes.moved_to.assign(known.size(), -1);
     auto next_fresh = fresh.begin();
     const auto add_fresh_before = [&](const Pair* limit) {
         for (; next_fresh != fresh.end() && (!limit || *next_fresh < *limit); ++next_fresh) {
@@ -158,6 +198,7 @@ void bring_up_to_date(std::vector<Pair>& known, const Parts& found, Changes<Pair
             continue;
         }
         add_fresh_before(&known[place]);
+        changes.moved_to[place] = static_cast<std::int64_t>(now.size());
         now.push_back(known[place]);
         changes.was_known.push_back(true);
     }
@@ -262,18 +303,19 @@ void report_triggers() {
 
     // The search and the look-ups only read the index and the last step's pairs, so the triggers share them out,
     // each writing to a part of its own. The parts lie apart, so that no two threads write to one line of memory.
-    struct alignas(64) Part : Found<Overlap> {};
+    struct alignas(64) Part : TriggerPart {};
     const std::vector<Entry*>& triggers = Entry::triggers().members();
     static std::vector<Part> parts;
+    static Changes<Overlap> changes;
     const int count = static_cast<int>(triggers.size());
     parts.resize(count + 1);
     const auto search = [&](int i) {
         Entry& trigger = *triggers[i];
-        parts[i].clear();
+        parts[i].start(trigger);
         if (!trigger.has_extent()) return;
         collect(trigger, trigger.shape, trigger.bounds, parts[i].pairs);
         collect_passed(trigger, parts[i].pairs);
-        parts[i].look_up(lookup);
+        parts[i].look_up_after(lookup, changes.moved_to);
     };
     constexpr int worth_sharing = 32;
     if (count < worth_sharing) {
@@ -286,7 +328,6 @@ void report_triggers() {
     for (Entry* solid : dynamics::moving_solids()) collect_passed(*solid, solids.pairs);
     solids.look_up(lookup);
 
-    static Changes<Overlap> changes;
     bring_up_to_date(overlaps, parts, changes);
     // No report changes the list, so it is walked as it stands.
     report_changes(overlaps, changes, report);

@@ -52,8 +52,15 @@ bool Object::is_within(const Object& ancestor) const {
 
 std::string Object::path() const { return parent_ ? parent_->path() + "/" + name : name; }
 
+namespace {
+std::uint64_t parents_set_so_far = 0;
+}  // namespace
+
+std::uint64_t Object::parents_set() { return parents_set_so_far; }
+
 void Object::set_parent(Ref<Object> parent) {
     if (parent && parent->is_within(*this)) throw std::logic_error("an object can't be put below itself");
+    ++parents_set_so_far;
     const Vec3 world_position = position();
     const Quat world_rotation = rotation();
     const Vec3 world_scale = scale();

@@ -38,6 +38,8 @@ public:
     std::string path() const;
     /// Moves under another parent, or to the top with nullptr, and stays where it is in the world.
     void set_parent(Ref<Object> parent);
+    /// Rises with each set_parent: nothing else changes the ancestors of an object that is already there.
+    static std::uint64_t parents_set();
     void set_tree_layer(int layer);
 
     // Life

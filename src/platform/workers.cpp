@@ -49,12 +49,15 @@ public:
             job_ = &job;
             count_ = count;
             next_.store(0);
-            busy_ = static_cast<int>(threads_.size());
+            open_ = true;
             ++round_;
         }
         wake_.notify_all();
         work();
+        // A helper that has not woken by now finds the round closed: on a busy machine waiting for it to wake
+        // would cost more than the jobs. Those that joined may still be running one.
         std::unique_lock lock(mutex_);
+        open_ = false;
         done_.wait(lock, [this] { return busy_ == 0; });
         job_ = nullptr;
     }
@@ -71,6 +74,8 @@ private:
             wake_.wait(lock, [&] { return closing_ || round_ != seen; });
             if (closing_) return;
             seen = round_;
+            if (!open_) continue;
+            ++busy_;
             lock.unlock();
             work();
             lock.lock();
@@ -84,7 +89,8 @@ private:
     const std::function<void(int)>* job_ = nullptr;
     int count_ = 0;
     std::atomic<int> next_{0};
-    int busy_ = 0;
+    int busy_ = 0;  ///< helpers that joined this round and have not finished
+    bool open_ = false;
     unsigned round_ = 0;
     bool closing_ = false;
 };

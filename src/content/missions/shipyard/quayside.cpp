@@ -15,20 +15,26 @@ void plan(Mission& m) {
     m.stop({5, 13}, Side::right);
     m.stop({-2, 26}, Side::left);
     m.stop({4, 39}, Side::right);
+    // Out on the quay's edge, past the stacks that hide its far end from the road.
+    m.stop({16.5f, 53}, Side::left);
 
     m.hideouts({{-6, 20}, {7, 23}, {1, 31}, {-7, 34}, {9, 35}, {-4, 46}, {5.5f, 49.5f}, {0.5f, 52.5f}, {-5.5f, 55.5f}});
+    m.hideouts({{16.5f, 67}, {11, 69.5f}, {13.5f, 73}});
     m.guard({-5, 19, 160});
     m.guard({7, 24.5f, 200}, soldier_template(Outfit::raider));
     m.patrol({0, 33, 180}, {-6, 36});
     m.guard({-3.5f, 47.5f, -30});
     m.post({0, 57.6f}, {}, props::sandbags);
     m.post({5, 57.6f}, soldier_template(Outfit::raider), props::sandbags);
+    // The far end's guards, behind the stacks: only the quay's edge sees them.
+    m.post({13, 59, -25}, {}, props::sandbags);
+    m.post({14.5f, 62, -10}, soldier_template(Outfit::raider), props::sandbags);
     m.spawn_points({{-16, 22}, {-15, 40}, {-6, 62}, {12, 60}});
 
     for (Spot spot : {Spot{-6.5f, 18.2f}, Spot{8.2f, 45.6f}}) add_explosive_barrel(m.layout(), m.world(spot));
-    // Over the water, side on, with its door towards the quay.
+    // Over the water ahead of the quay's edge, side on, with its door towards the quay.
     m.controller().Helicopterenemy = add_helicopter(
-        m.layout(), {.hover = {m.world({24, 44}, 9), m.world({22, 36}, 7), m.world({25, 50}, 10), m.world({23, 30}, 8)},
+        m.layout(), {.hover = {m.world({24, 66}, 9), m.world({22, 74}, 7), m.world({25, 60}, 10), m.world({23, 80}, 8)},
                      .exit = m.world({130, 95}, 45),
                      .heading = 180});
     m.flight({{30, 20, 4}, {15, 12, -7}}, {8, 6, 38});

@@ -17,6 +17,8 @@ void plan(Mission& m) {
     m.patrol({5, 53, 180}, {-4, 55});
     m.post({3, 57.8f}, {}, props::sandbags);
     m.post({-15, 45.2f}, soldier_template(Outfit::raider), props::sandbags);
+    // Help comes six at a time, once the six before are down, so that the yard falls quiet between them.
+    m.waves(6);
     m.spawn_points({{-11, 63.5f}, {-15, 50}, {-18, 37}});
     m.flight({{-30, 22, 12}, {-14, 14, -6}}, {3, 3, 44});
 }

@@ -60,6 +60,7 @@ void dress_quayside(Site& site) {
     site.put(containers({orange}, short_length), {12, 18, 10});
     site.put(containers({green, white}, short_length), {13.5f, 36, -6});
     site.put(cabin, {-9, 44, 90});
+    site.put(containers({red, grey}, short_length), {11, 52});
     site.put(lorry(blue, grey), {-12, -4, 180});
 
     site.put(deck({10, 3.5f, 5}, blue), {2, 57});
@@ -69,7 +70,7 @@ void dress_quayside(Site& site) {
 
     site.put(forklift, {7.5f, 4, -30});
     site.put(crate_pile, {{-8, 2, 20}, {11, 29, -60}, {-11, 38}});
-    site.put(drum_group, {{-5.5f, 10}, {10, 10}, {-10, 22}, {12.5f, 50}});
+    site.put(drum_group, {{-5.5f, 10}, {10, 10}, {-10, 22}, {15.5f, 43}});
     site.put(cable_reel, {{15, 8, 30}, {15.5f, 27, 100}});
     site.put(pallet_stack, {{7, -3}, {-6, 52, 40}});
     site.put(tyre_stack, {{-13, 14, 90}, {8, 63, 0}});

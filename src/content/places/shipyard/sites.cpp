@@ -26,6 +26,8 @@ void dress_container_lanes(Site& site) {
     site.put(container_block({3, 3, 2}), {-17, 40});
     site.put(containers({red}, short_length), {-9.5f, 12, 12});
     site.put(containers({blue, white}), {-14, 58, 90});
+    // Stacks across the lane's left side hide the dock from it.
+    site.put(containers({grey, orange}), {-3.5f, 50, 90});
     for (float z : {2.f, 22.f, 42.f}) site.put(far_containers(8, 4), {-36, z});
 
     // The right flank is open to the water.
@@ -37,7 +39,7 @@ void dress_container_lanes(Site& site) {
     site.put(cabin, {9, -7, -10});
 
     site.put(platform({16, 1.2f, 8}, concrete), {1, 64});
-    site.put(ramp({4, 1.2f, 4}, concrete), {{-4.5f, 56, 0, 0}, {6.5f, 56, 0, 0}});
+    site.put(ramp({4, 1.2f, 4}, concrete), {-4.5f, 56, 0, 0});
     site.put(warehouse({26, 8, 8}, rgb(0xc9cdc9), orange), {-2, 72.2f, 0, 0});
 
     site.put(forklift, {8.5f, 7, -35});
@@ -47,7 +49,7 @@ void dress_container_lanes(Site& site) {
     site.put(cable_reel, {{18.5f, 12, 30}, {18, 46, 100}});
     site.put(tyre_stack, {{6, -1.5f, 30}, {-10.5f, 22, 90}});
     site.put(generator, {19, 39, 90});
-    site.put(traffic_cone, {{3.6f, 4}, {4.6f, 5}, {5.6f, 10.4f}, {-4.6f, 22}, {-4.4f, 37}, {4.6f, 52}});
+    site.put(traffic_cone, {{3.6f, 4}, {4.6f, 5}, {5.6f, 10.4f}, {-4.6f, 22}, {-4.4f, 37}, {4.6f, 46}});
     site.put(lamp_post, {{6, -4, -90}, {12, 14, -90}, {-12, 46, 90}});
     site.walkable({-17, 0});
     site.walkable({17, 66});

@@ -1,4 +1,4 @@
-// What the compound's people built: huts on stilts, sheds, a watchtower, bridges and jetties.
+// What the compound's people built: huts on stilts, sheds, a watchtower, palisades, bridges and jetties.
 
 #include "content/places/jungle/jungle.h"
 
@@ -100,6 +100,35 @@ Prop watchtower(float height) {
         // A ladder up its back.
         for (float side : {-0.3f, 0.3f})
             mesh.beam({side, 0, -foot - 0.3f}, {side, height + 0.1f, -top - 0.1f}, {0.07f, 0.07f}, timber.shaded(0.7f));
+    };
+}
+
+Prop palisade(float length) {
+    return [=](Scenery& scenery) {
+        MeshBuilder& mesh = scenery.mesh();
+        Random& chance = scenery.chance();
+        constexpr float log_radius = 0.21f, point = 0.5f;
+        for (float x = -length / 2 + log_radius; x < length / 2; x += 2 * log_radius) {
+            const float top = palisade_height + chance.real(-0.25f, 0.2f);
+            const Color wood = timber.shaded(chance.real(0.75f, 1));
+            mesh.cylinder({x, 0, 0}, {x, top - point, 0}, log_radius, wood, 6);
+            mesh.cone({x, top - point, 0}, {x, top, 0}, log_radius, 0.02f, wood, 6);
+        }
+        // Two rails lashed across the back hold the logs together.
+        for (float height : {1.1f, palisade_height - 1.3f})
+            mesh.box({0, height, -log_radius - 0.06f}, {length - 0.2f, 0.16f, 0.12f}, bark);
+        scenery.solid({0, palisade_height / 2, 0}, {length, palisade_height, 2 * log_radius}, Surface::wood);
+    };
+}
+
+Prop stockade(Vec2 size, float gate) {
+    return [=](Scenery& scenery) {
+        const Vec2 half = size / 2.f;
+        scenery.put(palisade(size.x), {0, 0, -half.y});
+        for (float side : {-1.f, 1.f}) scenery.put(palisade(size.y), {side * half.x, 0, 0}, side * 90);
+        // The back wall, in two halves either side of the gate.
+        const float leaf = (size.x - gate) / 2;
+        for (float side : {-1.f, 1.f}) scenery.put(palisade(leaf), {side * (gate + leaf) / 2, 0, half.y}, 180);
     };
 }
 

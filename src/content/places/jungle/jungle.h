@@ -25,6 +25,13 @@ Prop stilt_hut(Vec3 size, float stilts = 2.2f);
 Prop shed(Vec3 size);
 /// A timber watchtower whose platform, a floor 3.4 across, stands `height` up under a thatched roof.
 Prop watchtower(float height);
+/// How high a palisade's logs stand: above a man on the ground, so that from the air those behind it only show once
+/// one is close.
+constexpr float palisade_height = 4.8f;
+/// A wall of pointed logs `length` long along x, its rails on the -z side; shots do not pass it.
+Prop palisade(float length);
+/// A square of palisades `size` big round its middle, with a gate `gate` wide in the middle of its +z side.
+Prop stockade(Vec2 size, float gate = 3);
 /// A broad tree about `height` high whose crown spreads over the compound; its trunk is solid.
 Prop canopy_tree(float height);
 /// A palm about `height` high, leaning along +x.

@@ -30,7 +30,7 @@ void dress_river_compound(Site& site) {
     site.put(stilt_hut({6, 2.6f, 5}), {15, 40, -90});
     site.put(watchtower(6), {10, 56, -90});
     site.put(generator, {9, 44.5f, 90});
-    site.put(palm(10), {{7.5f, 8}, {8, 36}, {7, 66}, {7.5f, 92}});
+    site.put(palm(10), {{7.5f, 8}, {8, 36}, {9.5f, 59}, {7.5f, 92}});
     site.put(canopy_tree(18), {{21, 12}, {22, 31}, {20, 52}, {27, 68}, {24, 94}});
     site.put(fern, {{8, 22}, {11, 49}, {7.5f, 60}, {8, 70}});
 
@@ -93,7 +93,7 @@ void dress_fuel_dump(Site& site) {
     site.put(jetty(12), {-8.7f, 22});
     site.put(watchtower(6), {-6, 34, 90});
     site.put(drum_group, {{-6, 12, 10}, {-5.5f, 40, -30}, {-6, 52, 40}});
-    site.put(palm(9), {{-7, 6}, {-7.5f, 28}, {-7, 46}, {-6.5f, 64}});
+    site.put(palm(9), {{-7, 6}, {-7.5f, 28}, {-8, 44.5f}, {-6.5f, 64}});
     site.put(fern, {{-6.5f, 19}, {-7, 58}});
 
     // Inland: the fuel stores under tin, the guards' hut, the generator, and up the track the yard where the tanker

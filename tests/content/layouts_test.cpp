@@ -86,16 +86,21 @@ List<Vec3> named(const List<Ref<Object>>& points, std::string_view name) {
 
 bool in_band(Vec3 point, float height) { return point.y >= height - band_below && point.y <= height + band_above; }
 
+/// Where the player stands, from his start to the last cover point, and all the points of the course's container.
+void read_course(List<Vec3>& stops, List<Ref<Object>>& all_points) {
+    stops = {Player::Mee->object().position()};
+    for (const auto& point : Checkwaypoints::Mee->object().children()) {
+        // The player stands just behind the point that he runs to.
+        if (point->get<Disablecollider>()) stops.push_back(point->position() - course_direction());
+        all_points.push_back(point);
+    }
+}
+
 class Layouts : public testing::TestWithParam<Layout> {
 protected:
     void SetUp() override {
         open_level(game, GetParam().number);
-        stops = {Player::Mee->object().position()};
-        for (const auto& point : Checkwaypoints::Mee->object().children()) {
-            // The player stands just behind the point that he runs to.
-            if (point->get<Disablecollider>()) stops.push_back(point->position() - course_direction());
-            all_points.push_back(point);
-        }
+        read_course(stops, all_points);
         for (const auto& point : Leveltarget::Mee->Spawnpointscontainer->children())
             spawns.push_back(point->position());
     }
@@ -164,6 +169,40 @@ TEST_P(Layouts, TheOpeningFlightPassesThroughNothing) {
         EXPECT_FALSE(hit) << text_of(*hit);
     }
 }
+
+/// A fight in stages: the posts held past a line along the course.
+struct Stage {
+    int level;
+    float past;  ///< along the course, in the site's own space
+    int posts;
+};
+
+void PrintTo(const Stage& stage, std::ostream* out) { *out << "level " << stage.level; }
+
+using Stages = testing::TestWithParam<Stage>;
+
+// Those posts are the mission's length: were one in sight of an earlier stop, the player would fight it from there
+// and never wait, move up and meet the group.
+TEST_P(Stages, HeldPostsShowOnlyFromTheLastStop) {
+    const Stage stage = GetParam();
+    Driver game;
+    open_level(game, stage.level);
+    List<Vec3> stops;
+    List<Ref<Object>> all_points;
+    read_course(stops, all_points);
+    int held = 0;
+    for (Vec3 post : named(all_points, "Newstandpoint")) {
+        if (glm::dot(post, course_direction()) < stage.past) continue;
+        ++held;
+        for (int i = 0; i + 1 < stops.count(); ++i)
+            EXPECT_FALSE(sees(stops[i], post)) << text_of(post) << " from " << text_of(stops[i]);
+        EXPECT_TRUE(sees(stops.back(), post)) << text_of(post) << " from the last stop";
+    }
+    EXPECT_EQ(held, stage.posts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipyard, Stages, testing::Values(Stage{1, 56, 4}, Stage{8, 58.5f, 2}),
+                         [](const auto& test) { return "Level" + std::to_string(test.param.level); });
 
 INSTANTIATE_TEST_SUITE_P(Every, Layouts, testing::ValuesIn(all_layouts().begin(), all_layouts().end()),
                          [](const auto& test) { return "Layout" + std::to_string(test.param.number); });

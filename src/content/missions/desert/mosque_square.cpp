@@ -20,8 +20,9 @@ void plan(Mission& m) {
     m.guard({12, 41, 230});
     m.post({-20.5f, 29.5f, -32}, {}, props::sandbags);
     m.post({8, 57}, soldier_template(Outfit::heavy), props::sandbags);
-    // He keeps to the mosque until his guards have fallen, and then comes out of its forecourt to the hideouts.
-    m.spawn_points({{-16, 64}, {17, 62}});
+    // His men come in from the side streets behind the storehouse and the cafe, out of sight of the perch for the
+    // length of the lane, so that each few who fall leave the square quiet for a while; he comes the same way.
+    m.spawn_points({{-43, 42}, {44, 54}});
     m.boss("Harun Salek");
     m.flight({{30, 24, 10}, {14, 15, -9}}, {0, 3, 45});
 }
@@ -33,7 +34,7 @@ extern const Layout mosque_square{
     .theme = 2,
     .objective = Objective::target,
     .title = "The mosque square",
-    .kill_text = "Draw the arms dealer out of the mosque and shoot him from the roof",
-    .find_text = "He stays in the mosque until his guards fall; they hold the square and a roof",
+    .kill_text = "Draw the arms dealer out and shoot him from the roof",
+    .find_text = "He hides until his guards fall; they hold the square and a roof, and more come up the side streets",
     .plan = plan,
 };

@@ -151,8 +151,12 @@ TEST_P(HostageMission, TheHostageDiesOfThePlayersOwnShot) {
 
 TEST_P(HostageMission, ACaptorWhoIsOnlyHurtShootsTheHostage) {
     begin_mission(game, GetParam());
-    advance_to_the_end(game);
     const Ref<HostageAI> captor = scenes::all<HostageAI>().at(0);
+    // Only the captor is wanted here: a run past all his men unfought, as the walk to the end is, would be the
+    // player's death first in a layout that holds many of them.
+    for (const auto& enemy : scenes::all<MoveAI>())
+        if (&enemy->object() != &captor->object()) enemy->object().set_active(false);
+    advance_to_the_end(game);
     const Object& chest = *captor->Playeranim->object().descendant("Chest");
     shoot_at(game, captor->object(), chest);
     game.until([&] { return captor->Ischecking; }, 2, "the captor to be hurt");

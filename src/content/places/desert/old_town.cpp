@@ -60,8 +60,13 @@ void dress_courtyard(Site& site) {
     site.put(terrace({2, 2, 1}, 9), {-11.5f, 2, 90});
     site.put(terrace({1, 2, 2}, 9), {11.5f, 2, -90});
     site.put(patch({12, 24}, sand.shaded(0.9f)), {0, 4});
-    site.put(jars, {{-5.5f, -4, 30}, {6, 8, 200}});
+    site.put(jars, {{-5.5f, -4, 30}, {6, 1, 200}});
     site.put(hand_cart, {5.5f, -6, 20});
+    // The street outside, where the way in begins.
+    site.put(palm, {{-9.5f, -12}, {9.5f, -28}});
+    site.put(market_stall(saffron), {9, -19, -90});
+    site.put(jars, {-8, -22, 120});
+    site.put(lamp_post, {-6.5f, -17, 90});
 
     // The gateway into the courtyard, off to the left, so that the lane sees little of what is inside.
     site.put(wall(9, 2.8f, plaster), {-11, 17});
@@ -81,7 +86,7 @@ void dress_courtyard(Site& site) {
 
     // The far side: the household's terrace, and the dais where the hostage kneels.
     site.put(dais({12, 1.2f, 5}, ochre), {-8, 58.5f});
-    site.put(ramp({3, 1.2f, 3.5f}, ochre.shaded(0.95f)), {-8, 52.5f});
+    site.put(ramp({4, 1.2f, 3.5f}, ochre.shaded(0.95f)), {-8, 52.5f});
     site.put(dais({3, 0.5f, 2.4f}, clay), {4.6f, 52.6f});
     site.put(terrace({2, 3, 2}, 10), {0, 66.5f, 180});
     site.put(market_stall(indigo), {9, 60, 180});

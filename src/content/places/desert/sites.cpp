@@ -38,16 +38,26 @@ void dress_market_street(Site& site) {
     // The raised square at the end, where the street runs on under the bridge.
     site.put(platform({16, 1.2f, 8}, ochre.shaded(0.9f)), {1, 64});
     site.put(ramp({4, 1.2f, 4}, ochre.shaded(0.9f)), {{-4.5f, 56, 0, 0}, {6.5f, 56, 0, 0}});
-    site.put(wall(7, 1.6f, plaster), {{-4, 67.8f}, {6, 67.8f}});
+    // A parapet along its back, low enough for the square to look over it and high enough to hide the street beyond
+    // from the street below.
+    site.put(wall(7, 1, plaster), {{-4, 67.8f}, {6, 67.8f}});
     site.put(market_stall(indigo), {-4.5f, 65, 180});
     site.put(jars, {7.5f, 66});
     site.put(palm, {{-9, 66}, {11, 66}});
+
+    // Beyond the square the street runs on between lower houses to the bridge.
+    site.put(terrace({2, 1}, 9), {-17.5f, 76, 90});
+    site.put(terrace({1, 2}, 9), {18, 76, -90});
+    site.put(hand_cart, {-11, 70.5f, 160});
+    site.put(crate_pile, {11, 70, 20});
+    site.put(market_stall(teal), {11.5f, 81, -90});
+    site.put(stain(1.8f, sand.shaded(0.85f)), {{-2, 74}, {5, 86}});
 
     // Behind the start, across the street.
     site.put(terrace({2, 1, 2}, 8), {-3, -14});
     site.put(lamp_post, {{-7.5f, 4, 90}, {-7.5f, 31, 90}});
     site.walkable({-17, 0});
-    site.walkable({17, 66});
+    site.walkable({17, 98});
 }
 
 }  // namespace desert

@@ -139,8 +139,17 @@ TEST_P(HelicopterMission, IsLostByDeath) {
     expect_death_in_the_open(game);
 }
 
+/// Only the captor and his hostage are wanted here: a run past all the captor's men unfought, as the walk to the end
+/// is, would meet them first in a layout that holds many of them.
+void leave_only_the_captor() {
+    const Ref<HostageAI> captor = scenes::all<HostageAI>().at(0);
+    for (const auto& enemy : scenes::all<MoveAI>())
+        if (&enemy->object() != &captor->object()) enemy->object().set_active(false);
+}
+
 TEST_P(HostageMission, TheHostageDiesOfThePlayersOwnShot) {
     begin_mission(game, GetParam());
+    leave_only_the_captor();
     advance_to_the_end(game);
     Object& hostage = game.object("Hostage");
     shoot_at(game, hostage, hostage);
@@ -151,12 +160,9 @@ TEST_P(HostageMission, TheHostageDiesOfThePlayersOwnShot) {
 
 TEST_P(HostageMission, ACaptorWhoIsOnlyHurtShootsTheHostage) {
     begin_mission(game, GetParam());
-    const Ref<HostageAI> captor = scenes::all<HostageAI>().at(0);
-    // Only the captor is wanted here: a run past all his men unfought, as the walk to the end is, would be the
-    // player's death first in a layout that holds many of them.
-    for (const auto& enemy : scenes::all<MoveAI>())
-        if (&enemy->object() != &captor->object()) enemy->object().set_active(false);
+    leave_only_the_captor();
     advance_to_the_end(game);
+    const Ref<HostageAI> captor = scenes::all<HostageAI>().at(0);
     const Object& chest = *captor->Playeranim->object().descendant("Chest");
     shoot_at(game, captor->object(), chest);
     game.until([&] { return captor->Ischecking; }, 2, "the captor to be hurt");

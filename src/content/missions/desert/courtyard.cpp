@@ -32,7 +32,6 @@ void plan(Mission& m) {
     for (Spot spot : {Spot{-4, 57.5f}, Spot{-12, 57.5f}}) m.hideout(spot, desert::grain_sacks);
     m.guard({-4, 4, 170}, soldier_template(Outfit::raider));
     m.guard({4.5f, 6, 190});
-    m.patrol({0, 9, 180}, {-3, 13});
     // The courtyard's men hold their places when the lane fires, so that the gateway opens on a fight of its own.
     m.post({-6, 21}, {});
     m.post({7.5f, 22}, soldier_template(Outfit::raider));

@@ -66,7 +66,7 @@ void dress_courtyard(Site& site) {
     site.put(palm, {{-9.5f, -12}, {9.5f, -28}});
     site.put(market_stall(saffron), {9, -19, -90});
     site.put(jars, {-8, -22, 120});
-    site.put(lamp_post, {-6.5f, -17, 90});
+    site.put(lamp_post, {-6.5f, -10, 90});
 
     // The gateway into the courtyard, off to the left, so that the lane sees little of what is inside.
     site.put(wall(9, 2.8f, plaster), {-11, 17});

@@ -10,29 +10,35 @@ namespace {
 void plan(Mission& m) {
     mountain::dress_radar_post(m);
     m.start({0, 0}, mountain::boulder);
-    m.stop({-3.5f, 12}, Side::left, mountain::boulder);
-    m.stop({3.5f, 24}, Side::right, mountain::snow_bank);
-    m.stop({-2.5f, 36}, Side::left);
-    m.stop({4, 48}, Side::right, mountain::boulder);
-    m.stop({-1, 60}, Side::left, mountain::snow_bank);
+    m.stop({-5, 12}, Side::left, mountain::boulder);
+    m.stop({-4.5f, 25}, Side::left, mountain::snow_bank);
+    m.stop({5, 36}, Side::right);
+    m.stop({6, 49}, Side::right, mountain::boulder);
+    m.stop({-5, 60}, Side::left, mountain::snow_bank);
+    m.stop({-6, 73}, Side::left);
+    m.stop({-1.5f, 84}, Side::left, mountain::snow_bank);
+    m.stop({4, 96}, Side::right, mountain::boulder);
+    m.stop({-1, 108}, Side::left, mountain::snow_bank);
 
-    // Each sentry looks out over the valley beyond the ridge, a few steps ahead of a cover: one to take down.
-    m.guard({-3, 16.4f, 180});
-    m.guard({3.8f, 28.4f, 170}, soldier_template(Outfit::raider));
-    m.guard({-2.2f, 40.4f, 190});
-    m.guard({4.4f, 52.4f, 180}, soldier_template(Outfit::raider));
-    m.guard({-1.4f, 64.4f, 175});
-    m.guard({6, 74.5f, 200}, soldier_template(Outfit::heavy));
-    // Two walk the woods across the track, in knife's reach of the covers they pass.
-    m.patrol({-9, 31, 90}, {9, 33});
-    m.patrol({9, 56, -90}, {-8, 57}, soldier_template(Outfit::raider));
+    // Each sentry looks out over the valley beyond the ridge, a few steps ahead of a cover: one to take down. The
+    // crags hide each stretch of the track from the one below, so the post is taken a stretch at a time.
+    m.guard({-7, 16.4f, 180});
+    m.guard({-4.1f, 29.4f, 185}, soldier_template(Outfit::raider));
+    m.guard({6.5f, 53.4f, 175}, soldier_template(Outfit::raider));
+    m.guard({-4.5f, 64.4f, 180});
+    m.guard({12, 70, 175});
+    m.guard({-6.4f, 77.4f, 190}, soldier_template(Outfit::raider));
+    m.guard({-1.2f, 88.4f, 190});
+    m.guard({4.4f, 100.4f, 180}, soldier_template(Outfit::raider));
+    m.guard({-1.4f, 112.4f, 175});
+    m.guard({-5, 115, 200}, soldier_template(Outfit::heavy));
+    // Out on the flanks, well away from the covers.
+    m.hideouts({{9, 23}, {-10, 24}, {9, 33.5f}, {-9.5f, 37}, {10, 50}, {-7, 50}, {9.5f, 60}, {-7.5f, 58}});
+    m.hideouts({{9, 72}, {-10, 72}, {-9, 86}, {9, 84}, {-8, 96}, {9, 100}, {-8.5f, 107}, {9.5f, 106}});
+    m.hideouts({{-8, 116}, {-4, 121}, {1, 121}, {-10, 120}});
+    m.spawn_points({{-15, 22}, {15, 34}, {-15, 52}, {15, 60}, {-15, 78}, {15, 90}, {-15, 102}, {15, 106}, {0, 122}});
 
-    // Out on the flanks, well away from the covers, so that a patrol's wanderings seldom bring him onto the player.
-    m.hideouts({{-9, 21}, {9.5f, 20}, {-8.5f, 33.5f}, {9, 37}, {-8, 51}, {9, 58}, {-8.5f, 67}, {9.5f, 71}});
-    m.hideouts({{-4, 77}, {9, 76}});
-    m.spawn_points({{-15, 20}, {15, 34}, {-15, 50}, {15, 64}, {0, 84}});
-
-    m.flight({{26, 22, 86}, {14, 10, 40}, {6, 5, -6}}, {0, 2, 40});
+    m.flight({{26, 24, 124}, {16, 12, 60}, {6, 5, -6}}, {0, 2, 56});
 }
 
 }  // namespace

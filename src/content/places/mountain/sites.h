@@ -7,8 +7,9 @@ namespace mountain {
 /// The base's main road from (0, 0) along +z between hangars on the left and huts on the right, past two
 /// watchtowers, to a landing pad at (1, 70) beyond the last fence.
 void dress_base_road(Site& site);
-/// A trodden track from (0, 0) up along +z through the pines and past an open fence at z 43, to a radar dish on a
-/// concrete apron around (1, 74).
+/// A trodden track from (0, 0) up along +z through the pines, round the ends of three bands of crags across it at z 18
+/// (passed on the left), 42 (on the right) and 66 (on the left), past an open fence at z 79, to a radar dish on a
+/// concrete apron around (1, 110).
 void dress_radar_post(Site& site);
 /// A yard from (0, 0) along +z to the steel doors of an ammunition bunker at (0, 55), dug into a bank whose top,
 /// 3 high, is reached by a ramp on the right.

@@ -65,11 +65,14 @@ bool is_take_down_stale() {
 
 void take_down(Driver& game) {
     const auto hud = UIcontrol::Mee;
-    // The lit zone is plain to see; the needle comes round to it within a second.
-    const auto& needle = *hud->Rotateparent->get<Meleeclick>();
-    game.until([&] { return needle.Hitcount == 1 || !hud->Meleesetup->active(); }, 2, "the needle over the zone");
+    // The lit zone is plain to see; the needle comes round to it within a second. The mission may end meanwhile, as
+    // when the last of the quota falls to a shot, and take the HUD with it.
+    const Ref<Meleeclick> needle = hud->Rotateparent->get<Meleeclick>();
+    const auto is_over = [&] { return !hud || !needle || !hud->Meleesetup || !hud->Meleesetup->active(); };
+    game.until([&] { return is_over() || needle->Hitcount == 1; }, 2, "the needle over the zone");
+    if (is_over()) return;
     const Ref<Object> button = sight::find("Melee");
-    if (const auto place = button ? sight::touch_place_of(*button) : std::nullopt; place && needle.Hitcount == 1)
+    if (const auto place = button ? sight::touch_place_of(*button) : std::nullopt; place && needle->Hitcount == 1)
         game.tap_at(*place);
 }
 

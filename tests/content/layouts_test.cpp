@@ -170,39 +170,52 @@ TEST_P(Layouts, TheOpeningFlightPassesThroughNothing) {
     }
 }
 
-/// A fight in stages: the posts held past a line along the course.
+/// A fight in stages: the posts held between two lines along the course, and the stop that meets them.
 struct Stage {
     int level;
     float past;  ///< along the course, in the site's own space
     int posts;
+    int stop = -1;  ///< counted from the start; the last unless given
+    float short_of = physics::unlimited;
 };
 
-void PrintTo(const Stage& stage, std::ostream* out) { *out << "level " << stage.level; }
+void PrintTo(const Stage& stage, std::ostream* out) { *out << "level " << stage.level << " past " << stage.past; }
 
 using Stages = testing::TestWithParam<Stage>;
 
 // Those posts are the mission's length: were one in sight of an earlier stop, the player would fight it from there
 // and never wait, move up and meet the group.
-TEST_P(Stages, HeldPostsShowOnlyFromTheLastStop) {
+TEST_P(Stages, HeldPostsShowOnlyFromTheStopThatMeetsThem) {
     const Stage stage = GetParam();
     Driver game;
     open_level(game, stage.level);
     List<Vec3> stops;
     List<Ref<Object>> all_points;
     read_course(stops, all_points);
+    const int meets = stage.stop < 0 ? stops.count() - 1 : stage.stop;
+    ASSERT_LT(meets, stops.count());
     int held = 0;
     for (Vec3 post : named(all_points, "Newstandpoint")) {
-        if (glm::dot(post, course_direction()) < stage.past) continue;
+        const float along = glm::dot(post, course_direction());
+        if (along < stage.past || along >= stage.short_of) continue;
         ++held;
-        for (int i = 0; i + 1 < stops.count(); ++i)
+        for (int i = 0; i < meets; ++i)
             EXPECT_FALSE(sees(stops[i], post)) << text_of(post) << " from " << text_of(stops[i]);
-        EXPECT_TRUE(sees(stops.back(), post)) << text_of(post) << " from the last stop";
+        EXPECT_TRUE(sees(stops[meets], post)) << text_of(post) << " from " << text_of(stops[meets]);
     }
     EXPECT_EQ(held, stage.posts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipyard, Stages, testing::Values(Stage{1, 56, 4}, Stage{8, 58.5f, 2}),
                          [](const auto& test) { return "Level" + std::to_string(test.param.level); });
+
+// From the helicopter's door: the compound's two stockades, one stop apart; the crossing's yard and the tanker's.
+INSTANTIATE_TEST_SUITE_P(Jungle, Stages,
+                         testing::Values(Stage{10, 58, 3, 4, 70}, Stage{10, 70, 3}, Stage{15, 55, 5}, Stage{22, 60, 5}),
+                         [](const auto& test) {
+                             return "Level" + std::to_string(test.param.level) + "Past" +
+                                    std::to_string(static_cast<int>(test.param.past));
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Every, Layouts, testing::ValuesIn(all_layouts().begin(), all_layouts().end()),
                          [](const auto& test) { return "Layout" + std::to_string(test.param.number); });

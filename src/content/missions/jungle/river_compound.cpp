@@ -28,7 +28,7 @@ void plan(Mission& m) {
     m.post({-14, 67});
     m.post({16.5f, 75.5f}, soldier_template(Outfit::heavy), props::sandbags);
     m.post({19.5f, 79}, soldier_template(Outfit::raider));
-    m.post({15.5f, 84});
+    m.post({14.5f, 80});
     // Reinforcements run out of the huts and the forest on both banks.
     m.waves(2);
     m.spawn_points({{-16, 24}, {18, 28}, {-17, 42}, {18, 46}, {-15, 75}, {26, 64}, {15, 92}});

@@ -32,9 +32,10 @@ void plan(Mission& m) {
     m.spawn_points({{-16, 22}, {-15, 40}, {-6, 62}, {12, 60}});
 
     for (Spot spot : {Spot{-6.5f, 18.2f}, Spot{8.2f, 45.6f}}) add_explosive_barrel(m.layout(), m.world(spot));
-    // Over the water ahead of the quay's edge, side on, with its door towards the quay.
+    // Over the water off the quay's edge, side on, with its door towards the quay: abeam of the last cover point, since
+    // from far ahead of it the cockpit would hide the gunner.
     m.controller().Helicopterenemy = add_helicopter(
-        m.layout(), {.hover = {m.world({24, 66}, 9), m.world({22, 74}, 7), m.world({25, 60}, 10), m.world({23, 80}, 8)},
+        m.layout(), {.hover = {m.world({24, 56}, 8), m.world({23, 60}, 7), m.world({25, 54}, 9), m.world({24, 64}, 8)},
                      .exit = m.world({130, 95}, 45),
                      .heading = 180});
     m.flight({{30, 20, 4}, {15, 12, -7}}, {8, 6, 38});

@@ -217,6 +217,10 @@ INSTANTIATE_TEST_SUITE_P(Jungle, Stages,
                                     std::to_string(static_cast<int>(test.param.past));
                          });
 
+// The tank roof's back roof, behind the plant deck, met from past the deck's end.
+INSTANTIATE_TEST_SUITE_P(City, Stages, testing::Values(Stage{13, 70, 3}),
+                         [](const auto& test) { return "Level" + std::to_string(test.param.level); });
+
 INSTANTIATE_TEST_SUITE_P(Every, Layouts, testing::ValuesIn(all_layouts().begin(), all_layouts().end()),
                          [](const auto& test) { return "Layout" + std::to_string(test.param.number); });
 

@@ -19,12 +19,19 @@ constexpr Color terrace_walls = rgb(0xc8ac94);
 
 void dress_tank_roof(Site& site) {
     restyle(site, brick_quarter_evening);
+    // The building reaches further along than most, for the back roof.
+    site.surroundings({0, 38});
     // The plant deck at the far end, first, since what stands on it comes later.
     site.put(platform({20, 3, 8}, stone.shaded(0.9f)), {0, 64});
     site.put(stairs({2, 3, 5}, steel), {{-8.5f, 55}, {8.5f, 55}});
     site.put(water_tank(2.5f), {-6, 66.5f});
     site.put(railing(6, steel), {{-4, 60.2f}, {4, 60.2f}, {0, 67.8f}});
     site.put(antenna(9), {8.5f, 67});
+
+    // The back roof, behind the deck and hidden by it from the lanes: the colonel's own stair hut and his last guards.
+    site.put(stair_hut({6, 3.2f, 4}), {-8, 86, 180});
+    site.put(air_conditioner, {-17, 80, 90});
+    site.put(vent_row, {-14, 72, 90});
 
     // The middle: a row of skylights between the two lanes.
     site.put(skylight({2.6f, 3}), {{0, 19}, {0, 24}});
@@ -48,7 +55,7 @@ void dress_tank_roof(Site& site) {
     site.put(stair_hut({5, 3, 4}), {-3, -11});
     site.put(skylight({3, 5}), {10, -8});
     site.walkable({-24, -6});
-    site.walkable({24, 72});
+    site.walkable({24, 89});
 }
 
 void dress_relay_roof(Site& site) {

@@ -5,7 +5,8 @@ class Site;
 namespace city {
 
 /// A roof of water tanks from (0, 0) along +z: skylights split it into two lanes, tanks and stair huts stand on
-/// both flanks, and a plant deck 3 high with stairs on both sides closes it off from z = 60 to 68.
+/// both flanks, and a plant deck 3 high with stairs on both sides closes it off from z = 60 to 68 and x = -10 to 10.
+/// Behind it the roof runs on to z = 90, with a stair hut in its left corner.
 void dress_tank_roof(Site& site);
 void dress_perch_roof(Site& site);  ///< a perch 3.4 high at (0, 0), a deck as high from z 12 to 42 on its right
 

@@ -206,20 +206,19 @@ TEST_P(Stages, HeldPostsShowOnlyFromTheStopThatMeetsThem) {
     EXPECT_EQ(held, stage.posts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipyard, Stages, testing::Values(Stage{1, 56, 4}, Stage{8, 58.5f, 2}),
-                         [](const auto& test) { return "Level" + std::to_string(test.param.level); });
+std::string stage_name(const testing::TestParamInfo<Stage>& test) {
+    return "Level" + std::to_string(test.param.level) + "Past" + std::to_string(static_cast<int>(test.param.past));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipyard, Stages, testing::Values(Stage{1, 56, 4}, Stage{8, 58.5f, 2}), stage_name);
 
 // From the helicopter's door: the compound's two stockades, one stop apart; the crossing's yard and the tanker's.
 INSTANTIATE_TEST_SUITE_P(Jungle, Stages,
                          testing::Values(Stage{10, 58, 3, 4, 70}, Stage{10, 70, 3}, Stage{15, 55, 5}, Stage{22, 60, 5}),
-                         [](const auto& test) {
-                             return "Level" + std::to_string(test.param.level) + "Past" +
-                                    std::to_string(static_cast<int>(test.param.past));
-                         });
+                         stage_name);
 
 // The tank roof's back roof, behind the plant deck, met from past the deck's end.
-INSTANTIATE_TEST_SUITE_P(City, Stages, testing::Values(Stage{13, 70, 3}),
-                         [](const auto& test) { return "Level" + std::to_string(test.param.level); });
+INSTANTIATE_TEST_SUITE_P(City, Stages, testing::Values(Stage{13, 70, 3}), stage_name);
 
 INSTANTIATE_TEST_SUITE_P(Every, Layouts, testing::ValuesIn(all_layouts().begin(), all_layouts().end()),
                          [](const auto& test) { return "Layout" + std::to_string(test.param.number); });

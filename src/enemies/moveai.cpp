@@ -85,7 +85,7 @@ void MoveAI::on_late_frame() {
     if (Playerstate == "Walk" && !Isseen) patrol_step();
     if (input::key_pressed("Space")) Isattacking = true;
     if (input::key_pressed("Right Ctrl")) Shootingstatus = "Sit";
-    if (Isattacking && !Isenabled) react_to_alert();
+    if (!Isenabled && is_due_to_react()) react_to_alert();
     if (Islooknow && !Reachtarget && !Stayandshoot) Looktarget();
     move_head_marker();
     cover_step();
@@ -160,6 +160,12 @@ void MoveAI::Enemystatuscheck() {
     if (Pausescreen::Ismute || !voice || voice->is_playing() || Alertsound.empty()) return;
     voice->clip = Alertsound[dice().integer(0, Alertsound.count())];
     voice->play();
+}
+
+bool MoveAI::is_due_to_react() const {
+    if (!Startrunpoint) return Isattacking;
+    // A shot from afar must not leave him standing where he was found.
+    return Health < Initialhealth || player_has_come_to(*Startrunpoint);
 }
 
 void MoveAI::react_to_alert() {

@@ -43,6 +43,8 @@ public:
     bool Reachtarget = false;     ///< runs to his post on the alert, and never fires
     bool Isonhelicopter = false;  ///< never moves, and fires in spells
     bool Stayandshoot = false;    ///< holds his post
+    /// A runner's cue: he holds behind his cover, alert or not, until the player reaches this cover point or hits him.
+    Ref<Object> Startrunpoint;
 
     // Found at the start
 
@@ -139,6 +141,7 @@ private:
     void show_walk();
     void patrol_step();
     void react_to_alert();
+    bool is_due_to_react() const;
     void move_head_marker();
     void look_for_player();
 
@@ -154,6 +157,7 @@ private:
     void cover_step();
     void unhidden_step();
     bool player_has_passed() const;
+    bool player_has_come_to(const Object& point) const;
 
     void freeze();
     void set_ragdoll_kinematic(bool kinematic);

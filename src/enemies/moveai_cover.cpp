@@ -186,6 +186,14 @@ bool MoveAI::player_has_passed() const {
     return Checkwaypoints::Mee->Playercount == 0 ? ahead > 0 : ahead < 0;
 }
 
+bool MoveAI::player_has_come_to(const Object& point) const {
+    if (!Playertarget || !Checkwaypoints::Mee) return false;
+    // He crouches a step short of the point that he ran to, and a point can be passed by for one further on.
+    constexpr float step_short = 1.5f;
+    const float ahead = Playertarget->position().z - point.position().z;
+    return (Checkwaypoints::Mee->Playercount == 0 ? ahead : -ahead) > -step_short;
+}
+
 void MoveAI::unhidden_step() {
     if (Playerstate != "Unhide") return;
     if (Shootingstatus.empty()) return Playeranim->cross_fade(pace() > 0 ? "AI_Run" : "AI_Standwalkidle", 0);

@@ -35,6 +35,7 @@ void Instantiateplayers::set_up_enemy() {
     enemy->Reachtarget = Reachtarget;
     enemy->Isonhelicopter = Isonhelicopter;
     enemy->Stayandshoot = Stayandshoot;
+    enemy->Startrunpoint = Startrunpoint;
 }
 
 void Instantiateplayers::set_up_player() {

@@ -18,6 +18,7 @@ public:
     bool Reachtarget = false;
     bool Isonhelicopter = false;
     bool Stayandshoot = false;
+    Ref<Object> Startrunpoint;
 
     // For the player's rig
     Ref<Object> Camtobeassigned;

@@ -220,6 +220,9 @@ INSTANTIATE_TEST_SUITE_P(Jungle, Stages,
 // The tank roof's back roof, behind the plant deck, met from past the deck's end.
 INSTANTIATE_TEST_SUITE_P(City, Stages, testing::Values(Stage{13, 70, 3}), stage_name);
 
+// The motor pool's garage, whose far end hides two posts until the player has crossed the track.
+INSTANTIATE_TEST_SUITE_P(Mountain, Stages, testing::Values(Stage{17, 26, 2, 2, 40}), stage_name);
+
 INSTANTIATE_TEST_SUITE_P(Every, Layouts, testing::ValuesIn(all_layouts().begin(), all_layouts().end()),
                          [](const auto& test) { return "Layout" + std::to_string(test.param.number); });
 

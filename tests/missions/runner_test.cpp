@@ -1,9 +1,13 @@
 // The motor pool: won by dropping the runner before he reaches his van, lost when he gets in and it drives him away.
 
+#include <algorithm>
+
 #include "enemies/moveai.h"
 #include "flow/leveltarget.h"
 #include "missions/begin_mission.h"
 #include "platform/scene/scenes.h"
+#include "player/checkwaypoints.h"
+#include "player/disablecollider.h"
 #include "player/player.h"
 #include "playtest/autoplayer/autoplayer.h"
 #include "results/checklevelstatus.h"
@@ -20,6 +24,8 @@ struct Watch {
     Ref<MoveAI> runner;
     float van_went = 0;
     Vec3 van_start{};
+    int van_frames = 0;
+    static constexpr int settled = 120;
 
     void look() {
         if (const auto camera = scenes::find("Escape camera")) escape_shown = escape_shown || camera->active();
@@ -30,9 +36,10 @@ struct Watch {
         runner_down = runner_down || (runner && runner->Stopnow);
         for (const auto& root : scenes::roots())
             if (root->name == "Van") {
+                // It settles on its wheels in the first moments of the opening flight.
                 const Vec3 at = root->child("Base")->position();
-                if (van_went == 0 && van_start == Vec3{}) van_start = at;
-                van_went = std::max(van_went, glm::distance(at, van_start));
+                if (++van_frames == settled) van_start = at;
+                if (van_frames >= settled) van_went = std::max(van_went, glm::distance(at, van_start));
             }
     }
 };
@@ -62,8 +69,18 @@ INSTANTIATE_TEST_SUITE_P(, RunnerStopped,
                                          Chase{motor_pool, 3, {1600, 720}}, Chase{motor_pool + 75, 4, {1280, 720}}),
                          level_and_seed);
 
-// One shot from cover, at nothing, raises the alarm; the player then only waits.
-TEST(RunnerEscapes, AtTheFirstShotHeRunsForTheVanWhichDrivesHimAwayAndTheMissionIsLost) {
+/// The cover points of the course, nearest first.
+List<Ref<Object>> stops() {
+    List<Ref<Object>> points;
+    for (const auto& point : Checkwaypoints::Mee->object().all_in_tree<Disablecollider>())
+        points.push_back(point->object());
+    std::ranges::sort(points, {}, [](const auto& point) { return point->position().z; });
+    return points;
+}
+
+// One shot from cover, at nothing, raises the alarm, but he holds behind his hut until the player comes up beside it;
+// the player then only waits.
+TEST(RunnerEscapes, OnceThePlayerIsBesideHisHutHeRunsForTheVanWhichDrivesHimAwayAndTheMissionIsLost) {
     Driver game;
     Watch watch;
     game.on_frame = [&] { watch.look(); };
@@ -75,6 +92,26 @@ TEST(RunnerEscapes, AtTheFirstShotHeRunsForTheVanWhichDrivesHimAwayAndTheMission
     game.tap("Dock");
     const Ref<Object> runner = scenes::find(Leveltarget::Mee->Enemytarget_Name[0]);
     ASSERT_TRUE(runner);
+    const Vec3 hiding = runner->position();
+    game.wait(6);
+    ASSERT_TRUE(MoveAI::Isattacking);
+    EXPECT_LT(glm::distance(runner->position(), hiding), 0.5f) << "the alarm alone sent him";
+
+    const List<Ref<Object>> course = stops();
+    ASSERT_GE(course.count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const Ref<Object> point = course[i];
+        game.until([&] { return point->active() && cover_tag::is_usable(point->tag); }, 10,
+                   "the next cover point offered");
+        game.tap(*point);
+        // He crouches a step short of it.
+        const auto arrived = [&] { return glm::distance(Player::Mee->object().position(), point->position()) < 1.2f; };
+        game.until(arrived, 15, "the player's arrival");
+        game.wait(2);
+        if (i < 2) {
+            EXPECT_LT(glm::distance(runner->position(), hiding), 0.5f) << "he ran before his cue";
+        }
+    }
     game.until([&] { return !runner->active(); }, 20, "him to reach the van");
     EXPECT_TRUE(watch.escape_shown);
     game.until_scene("Levelcomplete", 10);

@@ -33,7 +33,8 @@ void plan(Mission& m) {
     m.start({0, 0});
     m.stop({-3.5f, 14}, Side::right);
     m.stop({3.5f, 28}, Side::left);
-    m.stop({-3, 43}, Side::right);
+    // Beside his hut, from where his run to the van is in sight.
+    Object& by_the_hut = m.stop({-3, 43}, Side::right);
     m.stop({2.5f, 57}, Side::left);
 
     m.hideouts({{-6, 21}, {6.5f, 23}, {0, 33}, {-7, 36}, {7.5f, 38}, {-5, 50}, {6, 52}});
@@ -44,11 +45,15 @@ void plan(Mission& m) {
     m.guard({6, 53, -30}, soldier_template(Outfit::heavy));
     m.post({-3, 62.2f}, {}, props::sandbags);
     m.guard({8, 75, 200}, soldier_template(Outfit::raider));
-    // He waits behind his hut until the alarm, then runs for the van and never fires.
-    Instantiateplayers& runner = m.guard({-21.5f, 40, 90}, soldier_template(Outfit::boss));
+    // He waits behind his hut until the player comes up beside it, then runs for the van and never fires.
+    Instantiateplayers& runner = m.guard({-21.5f, 42, 90}, soldier_template(Outfit::boss));
     runner.AIname = "Target";
     runner.Reachtarget = true;
     runner.Movepoint = m.layout().add_child("Van door", door - Vec3{0, 1.3f, 0});
+    runner.Startrunpoint = by_the_hut;
+    // Behind the garage's far end, out of sight until the player is across the track.
+    m.post({-16, 27, -90}, {}, props::sandbags);
+    m.post({-18.5f, 30, -80}, soldier_template(Outfit::raider), props::sandbags);
     m.spawn_points({{-12, 27}, {13, 33}, {-12, 56}, {14, 60}, {0, 86}});
 
     m.flight({{26, 22, 96}, {18, 12, 40}, {5, 5, -8}}, {2, 3, 60});
@@ -62,6 +67,6 @@ extern const Layout motor_pool{
     .objective = Objective::target,
     .title = "The motor pool",
     .kill_text = "Stop the target before he reaches the van",
-    .find_text = "He runs for it at the first shot, from behind his hut",
+    .find_text = "He runs for it from behind his hut once you come up beside it",
     .plan = plan,
 };

@@ -27,11 +27,18 @@ float distance_to_player(const Object& soldier) {
     return glm::distance(soldier.position(), Player::Mee->object().position());
 }
 
+/// Whether he still fights: one who fell, or who stands frozen once a charge's quota is met, is no one to throw at,
+/// and looking for his icon would keep the player in cover for good.
+bool is_fighting(const DisableplayerAI& soldier) {
+    const Ref<MoveAI> enemy = soldier.object().get<MoveAI>();
+    return !soldier.Isdestroyed && !(enemy && enemy->Stopnow);
+}
+
 /// The living soldiers within throwing reach, the nearest first.
 List<Ref<DisableplayerAI>> soldiers_in_reach() {
     List<Ref<DisableplayerAI>> near;
     for (const auto& soldier : scenes::all<DisableplayerAI>())
-        if (!soldier->Isdestroyed && distance_to_player(soldier->object()) < throwing_reach) near.push_back(soldier);
+        if (is_fighting(*soldier) && distance_to_player(soldier->object()) < throwing_reach) near.push_back(soldier);
     std::ranges::sort(near, {}, [](const auto& soldier) { return distance_to_player(soldier->object()); });
     return near;
 }

@@ -210,7 +210,9 @@ std::string stage_name(const testing::TestParamInfo<Stage>& test) {
     return "Level" + std::to_string(test.param.level) + "Past" + std::to_string(static_cast<int>(test.param.past));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipyard, Stages, testing::Values(Stage{1, 56, 4}, Stage{8, 58.5f, 2}), stage_name);
+// The lanes' dock, the quay's far end, and the tank farm's pipe bridge, which the pipe rack hides until the last stop.
+INSTANTIATE_TEST_SUITE_P(Shipyard, Stages, testing::Values(Stage{1, 56, 4}, Stage{8, 58.5f, 2}, Stage{21, 60, 2}),
+                         stage_name);
 
 // From the helicopter's door: the compound's two stockades, one stop apart; the crossing's yard and the tanker's.
 INSTANTIATE_TEST_SUITE_P(Jungle, Stages,

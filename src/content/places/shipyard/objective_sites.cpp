@@ -31,6 +31,37 @@ Prop pipe_run(float length) {
     };
 }
 
+/// Pipes carried across a road along x on two frames, `span` apart, high enough to walk under. Its band of pipes
+/// hides what stands high far beyond it from the road well before it, and not from close in front of it.
+Prop pipe_rack(float span, float clearance) {
+    return [=](Scenery& scenery) {
+        MeshBuilder& mesh = scenery.mesh();
+        constexpr float depth = 1.8f, band = 1.8f, leg = 0.3f;
+        const float top = clearance + band, run = span / 2 + 3;
+        for (float x : {-span / 2, span / 2}) {
+            for (float z : {-depth / 2, depth / 2})
+                scenery.block({x, top / 2, z}, {leg, top, leg}, grey, Surface::metal);
+            for (float y : {clearance - 0.1f, top}) mesh.box({x, y, 0}, {leg, 0.22f, depth + leg}, grey.shaded(0.85f));
+            mesh.beam({x, 0.6f, -depth / 2}, {x, clearance - 0.2f, depth / 2}, {0.08f, 0.08f}, grey.shaded(0.8f));
+        }
+        // A beam along each face, and the pipes on two shelves between them.
+        for (float z : {-depth / 2, depth / 2})
+            for (float y : {clearance - 0.1f, top}) mesh.box({0, y, z}, {span, 0.2f, 0.16f}, grey.shaded(0.85f));
+        for (float x = -span / 2 + 2.5f; x < span / 2 - 1; x += 2.5f)
+            mesh.beam({x, clearance - 0.1f, -depth / 2}, {x, top, depth / 2}, {0.07f, 0.07f}, grey.shaded(0.8f));
+        const struct {
+            float y, z, radius;
+            Color color;
+        } pipes[] = {{clearance + 0.3f, -0.45f, 0.3f, pipe_grey},
+                     {clearance + 0.3f, 0.4f, 0.26f, yellow},
+                     {clearance + 1.15f, -0.35f, 0.4f, tank_white.shaded(0.9f)},
+                     {clearance + 1.2f, 0.5f, 0.22f, pipe_grey.shaded(0.85f)}};
+        for (const auto& pipe : pipes)
+            mesh.cylinder({-run, pipe.y, pipe.z}, {run, pipe.y, pipe.z}, pipe.radius, pipe.color, 10);
+        scenery.solid({0, clearance + band / 2, 0}, {span + 6, band, depth}, Surface::metal);
+    };
+}
+
 /// A roof on four posts over a rack of servers, open at the front so that the rack can be reached.
 void server_stand(Scenery& scenery) {
     MeshBuilder& mesh = scenery.mesh();
@@ -90,6 +121,8 @@ void dress_tank_farm(Site& site) {
     site.put(storage_tank(4, 8, tank_white, red), {11, 59});
     site.put(storage_tank(5, 11, tank_white, blue), {-2, 74});
     site.put(pipe_run(18), {{-2, 66}, {2, 80}});
+    // It keeps the bridge's deck out of sight until the road has come near it.
+    site.put(pipe_rack(19, 2.8f), {0.5f, 44.5f});
 
     // The pipe bridge: its deck is the enemies' high ground, reached by stairs on its right.
     site.put(deck({10, 3.5f, 4}, yellow), {2, 61});

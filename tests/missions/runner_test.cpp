@@ -120,4 +120,18 @@ TEST(RunnerEscapes, OnceThePlayerIsBesideHisHutHeRunsForTheVanWhichDrivesHimAway
     EXPECT_GT(watch.van_went, 5) << "and it drove off with him";
 }
 
+// Should a shot reach him behind his hut, he does not wait to be finished off.
+TEST(RunnerEscapes, AHitSendsHimOnHisRunBeforeHisCue) {
+    Driver game;
+    begin_mission(game, motor_pool);
+    const Ref<Object> runner = scenes::find(Leveltarget::Mee->Enemytarget_Name[0]);
+    ASSERT_TRUE(runner);
+    const Vec3 hiding = runner->position();
+    game.wait(3);
+    EXPECT_LT(glm::distance(runner->position(), hiding), 0.5f);
+    runner->get<MoveAI>()->Checkhealth(1);
+    game.wait(3);
+    EXPECT_GT(glm::distance(runner->position(), hiding), 5) << "he stayed where he was hit";
+}
+
 }  // namespace

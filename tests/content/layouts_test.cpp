@@ -219,8 +219,10 @@ INSTANTIATE_TEST_SUITE_P(Jungle, Stages,
                          testing::Values(Stage{10, 58, 3, 4, 70}, Stage{10, 70, 3}, Stage{15, 55, 5}, Stage{22, 60, 5}),
                          stage_name);
 
-// The tank roof's back roof, behind the plant deck, met from past the deck's end.
-INSTANTIATE_TEST_SUITE_P(City, Stages, testing::Values(Stage{13, 70, 3}), stage_name);
+// The tank roof's back roof, behind the plant deck, met from past the deck's end; the relay roof's post behind its
+// stair hut, met from the stop on the left, and the posts among the masts, met on the penthouse.
+INSTANTIATE_TEST_SUITE_P(City, Stages, testing::Values(Stage{13, 70, 3}, Stage{16, 43, 1, 3, 50}, Stage{16, 55, 2}),
+                         stage_name);
 
 // The motor pool's garage, whose far end hides two posts until the player has crossed the track.
 INSTANTIATE_TEST_SUITE_P(Mountain, Stages, testing::Values(Stage{17, 26, 2, 2, 40}), stage_name);

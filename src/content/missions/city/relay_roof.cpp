@@ -16,7 +16,7 @@ void plan(Mission& m) {
     m.stop({3, 26}, Side::right);
     m.stop({-2, 38}, Side::left);
     // Up the stairs, on the penthouse, and over it to the laptop on its case beside the unit that covers it.
-    m.stop({-6, 50}, Side::left);
+    m.stop({-5, 52}, Side::left);
     Object& laptop = m.objective(objective_name::defuse, {-1, 68}, Side::right, city::air_conditioner);
     arm_defuse_point(m, laptop, m.world({0.8f, 69.6f}), 0, m.world({-20, 56}, 10), Device::laptop);
 
@@ -27,7 +27,7 @@ void plan(Mission& m) {
     m.guard({7, 23.5f, 200}, soldier_template(Outfit::raider));
     m.patrol({1, 31, 180}, {-9, 34});
     m.post({8, 44}, {}, props::sandbags);
-    m.post({-3, 60.2f}, soldier_template(Outfit::heavy), props::sandbags);
+    m.post({-0.5f, 60.2f}, soldier_template(Outfit::heavy), props::sandbags);
     m.post({7, 61}, {}, props::sandbags);
     m.patrol({10, 71, 180}, {-7, 72});
     // Reinforcements come up the far stairs and out of the huts.

@@ -63,6 +63,10 @@ void dress_relay_roof(Site& site) {
     // The penthouse, first, since what stands on it comes later.
     site.put(penthouse({34, 3.4f, 30}), {2, 62});
     site.put(stairs({2.2f, 3.4f, 6.5f}, steel), {{-9, 40.5f}, {13, 40.5f}});
+    // Its front edge is walled but for the heads of the stairs, the left one wide enough for the climb to be seen, so
+    // that the road across the lower roof does not see the posts among the masts.
+    for (Vec2 piece : {Vec2{-15, -10.3f}, Vec2{-3.2f, 11.7f}, Vec2{14.3f, 19}})
+        site.put(parapet(piece.y - piece.x), {(piece.x + piece.y) / 2, 47.3f});
     site.put(helipad(4.2f), {2, 64});
     site.put(antenna(16), {12, 72});
     site.put(antenna(10), {-11, 74});
@@ -75,6 +79,8 @@ void dress_relay_roof(Site& site) {
     site.put(duct(18), {-25, 36});
     site.put(skylight({3, 4}), {{16, 14}, {16, 21}, {16, 28}});
     site.put(vent, {{-12, 8}, {9, 34}, {-4, 40}});
+    // It hides the post behind it from the start until the road has crossed to the left.
+    site.put(stair_hut({3.6f, 3, 5}), {8.6f, 40});
     site.put(air_conditioner, {{-20, 8, 90}, {22, 40, -90}});
     site.put(crate_pile, {-14, 36, 30});
 

@@ -65,12 +65,13 @@ TEST(Shopper, BuysTheCheapestGunsThenUpgradesThatKeepHalfTheNextGunsPriceThenKit
     std::vector<std::string> bought;
     enter_level(game, 1, 120, [&] { bought = shop_before_mission(game, true); });
 
-    // 30000 buys the two cheapest guns (6500 and 9000); the next, at 16500, keeps 8250 back from the upgrades. After a
-    // loss a tenth of what is left goes on armor.
+    // 30000 buys the two cheapest guns (6500 and 9000); the next, at 16500, keeps 8250 back from the upgrades, and the
+    // best armor keeps its 1650, since a mission after a new gun is played in it. Else, after a loss, a tenth of what
+    // is left would go on armor: the plate carrier at 600.
     EXPECT_THAT(bought, testing::ElementsAre("assault gun 2", "rifle 2", "magazine of the assault gun 2",
-                                             "scope of the assault gun 2", "magazine of the rifle 2",
-                                             "scope of the rifle 2", "a knife", "PLATE CARRIER"));
-    EXPECT_EQ(settings::get_int(Upgradepage::Earnedcash), 30000 - 6500 - 9000 - 1100 - 1300 - 1500 - 1800 - 250 - 600);
+                                             "scope of the assault gun 2", "magazine of the rifle 2", "a knife",
+                                             "HEAVY PLATES"));
+    EXPECT_EQ(settings::get_int(Upgradepage::Earnedcash), 30000 - 6500 - 9000 - 1100 - 1300 - 1500 - 250 - 1650);
     // The mission starts with what was bought in hand.
     EXPECT_EQ(Upgradepage::Selectedsnipergun, 8);
     EXPECT_EQ(Upgradepage::Selectedassaultgun, 2);

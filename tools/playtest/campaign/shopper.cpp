@@ -131,16 +131,19 @@ public:
         for (const bool sniper : {true, false}) take_up_best(sniper);
         const Briefing briefing = read_briefing();
         // A new gun leaves enough for the kit of this mission, or it waits for the next one.
+        // The best armor, whose price a new gun had to leave, is worn in the mission that follows it.
+        float armor_kept = 0;
         while (const auto gun = next_gun()) {
             if (gun->price + kit_price(briefing, *gun) > cash()) break;
             buy_gun(*gun);
+            armor_kept = catalogue::armors.back().price;
         }
         // A silent mission is played with the rifle from a perch, and with either gun elsewhere.
         if (briefing.silent)
             for (const bool sniper : {true, false})
                 if (sniper || !briefing.from_perch) buy_silencer(sniper);
         const auto saving = next_gun();
-        const float reserve = saving ? saving->price / 2 : 0;
+        const float reserve = (saving ? saving->price / 2 : 0) + armor_kept;
         while (const auto upgrade = next_upgrade()) {
             if (upgrade->price + reserve > cash()) break;
             buy_upgrade(*upgrade);
@@ -148,7 +151,7 @@ public:
         stock_up(Upgradepage::Medikitavailable, "Medikitupgrade", "Buymedikit1", catalogue::medikit_packs[0],
                  "a medikit");
         stock_up(Upgradepage::Knifesavailable, "Knifeupgrade", "Buyknife1", catalogue::knife_packs[0], "a knife");
-        buy_armor();
+        buy_armor(armor_kept);
         return bought_;
     }
 
@@ -242,8 +245,8 @@ private:
         game_.wait(settle_time);
     }
 
-    void buy_armor() {
-        const float budget = cash() * (after_loss_ ? armor_share_after_loss : armor_share);
+    void buy_armor(float at_least) {
+        const float budget = std::max(at_least, cash() * (after_loss_ ? armor_share_after_loss : armor_share));
         int best = -1;
         for (int n = 0; n < static_cast<int>(catalogue::armors.size()); ++n)
             if (catalogue::armors[n].price <= budget) best = n;

@@ -118,6 +118,28 @@ TEST(Shopper, BuysASilencerForEachGunThatTheBriefingOfASilentMissionCallsFor) {
     }
 }
 
+// A silencer lasts one mission, and the try after a lost one opens the loadout with the popup's line still empty.
+TEST(Shopper, BuysTheSilencerAgainForAnotherTryAtALostSilentMission) {
+    Driver game;
+    settings::set_text("Isnotshown", "true");
+    game.until_scene("Menu");
+    settings::set_int(Upgradepage::Levelsunlocked, 19);
+    settings::set_int(Upgradepage::Earnedcash, 1000);
+    enter_level(game, 19, 120, [&] { shop_before_mission(game, false); });
+    game.until_shown("Okbtn", 30);
+    game.tap("Okbtn");
+    game.wait(2);
+    game.tap("Dock");  // up in the deck's sentry's sight until he raises the alarm
+    game.until_scene("Levelcomplete", 120);
+    game.until_touchable("FContinue", 30);
+    game.tap("FContinue");
+    game.until_scene("Menu", 60);
+    std::vector<std::string> bought;
+    enter_level(game, 19, 120, [&] { bought = shop_before_mission(game, true); });
+    EXPECT_THAT(bought, testing::Contains("silencer of the rifle 1"));
+    EXPECT_EQ(Sniper::Silencevalue, 1);
+}
+
 TEST(Shopper, TakesUpTheBestGunsOwnedSinceThePageHandsOutTheFirstOnes) {
     Driver game;
     settings::set_text("Isnotshown", "true");

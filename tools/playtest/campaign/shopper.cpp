@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "content/levelmap/briefing_tables.h"
 #include "content/shops/catalogue.h"
 #include "content/upgrades/gun_tables.h"
 #include "flow/slot_string.h"
@@ -74,7 +75,9 @@ struct Briefing {
 Briefing read_briefing() {
     const auto map = Levelselection::Mee;
     if (!map || !map->Findtext) return {};
-    std::string text = map->Findtext->text;
+    // Another try at a lost level opens the loadout with the popup's line still empty; the player read it the first
+    // time.
+    std::string text = map->Findtext->text.empty() ? find_text_of(Levelselection::Selectedlevel) : map->Findtext->text;
     std::ranges::replace(text, '\n', ' ');  // the popup breaks a long line
     const auto says = [&](std::string_view words) { return text.find(words) != std::string::npos; };
     return {says("Stay unseen"), says("From a sniper's perch")};

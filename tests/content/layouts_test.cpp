@@ -227,6 +227,36 @@ INSTANTIATE_TEST_SUITE_P(City, Stages, testing::Values(Stage{13, 70, 3}, Stage{1
 // The motor pool's garage, whose far end hides two posts until the player has crossed the track.
 INSTANTIATE_TEST_SUITE_P(Mountain, Stages, testing::Values(Stage{17, 26, 2, 2, 40}), stage_name);
 
+/// A perch's fight in stages: soldiers who start out of its sight and walk into it later, one after another.
+struct LaterSoldiers {
+    int level;
+    int count;
+};
+
+void PrintTo(const LaterSoldiers& later, std::ostream* out) { *out << "level " << later.level; }
+
+using PerchStages = testing::TestWithParam<LaterSoldiers>;
+
+// Were one of them in sight from the start, the perch would pick him off with the rest, and the roof never fall quiet.
+TEST_P(PerchStages, TheLaterSoldiersStartOutOfThePerchsSight) {
+    const LaterSoldiers later = GetParam();
+    Driver game;
+    open_level(game, later.level);
+    const Vec3 perch = Player::Mee->object().position();
+    int unseen = 0;
+    for (const auto& enemy : scenes::all<MoveAI>())
+        if (!sees(perch, enemy->object().position())) {
+            ++unseen;
+            EXPECT_FALSE(enemy->Stayhere)
+                << "one who stays there is never met, at " << text_of(enemy->object().position());
+        }
+    EXPECT_EQ(unseen, later.count);
+}
+
+// The quiet perch's strip behind the guards' quarters.
+INSTANTIATE_TEST_SUITE_P(City, PerchStages, testing::Values(LaterSoldiers{19, 9}),
+                         [](const auto& test) { return "Level" + std::to_string(test.param.level); });
+
 INSTANTIATE_TEST_SUITE_P(Every, Layouts, testing::ValuesIn(all_layouts().begin(), all_layouts().end()),
                          [](const auto& test) { return "Layout" + std::to_string(test.param.number); });
 

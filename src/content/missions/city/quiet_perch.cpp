@@ -19,17 +19,28 @@ void plan(Mission& m) {
     m.hideouts({{6.6f, 36.5f}, {5.6f, 31}});
     m.guard({5, 41, 170});
 
+    // The roof below.
     m.guard({-12, 31, 30});
-    m.guard({-17, 41, 10}, soldier_template(Outfit::raider));
-    m.guard({-4, 47, 160}, soldier_template(Outfit::raider));
     m.patrol({-15, 54, 90}, {-5, 60});
     m.post({-10, 64.2f}, {}, city::brick_rim);
     m.guard({19.5f, 57, 200}, soldier_template(Outfit::heavy));
-    m.patrol({12, 70, -90}, {0, 72});
-    m.guard({-1, 74, 180});
+    m.hideouts({{-13, 36}, {-7, 52}, {-16, 58}, {-3, 66}, {-23, 68}, {-6, 71}, {-1, 74}, {-19, 72}});
 
-    m.hideouts({{-13, 36}, {-7, 52}, {-16, 58}, {-3, 66}, {19, 62}, {18, 50}, {-4, 79}, {-9, 76}});
-    m.spawn_points({{-23, 74}, {21, 74}, {0, 82}});
+    // The rest walk the strip behind the quarters, out of sight, and come round its left end one at a time, each some
+    // ten seconds after the one before: out along the strip and back, the later ones further, the last slowly. Spaced
+    // so, none comes upon the body of the one before (a body lies five seconds), which would raise the alarm where
+    // the perch cannot see him.
+    const Template slow = soldier_template(Outfit::heavy);
+    m.patrol({-4, 85, -90}, {-8, 85});
+    m.patrol({8, 85, -90}, {-8, 84});
+    m.patrol({20, 85, -90}, {-8, 85.5f});
+    m.patrol({-2, 84, 90}, {16, 84});
+    m.patrol({-4, 85.5f, 90}, {22, 85.5f});
+    m.patrol({-6, 84.5f, 90}, {28, 84.5f});
+    m.patrol({0, 86, 90}, {28, 86}, slow);
+    m.patrol({-13, 85, 90}, {28.5f, 85}, slow);
+    m.patrol({-13, 83.5f, 90}, {28.5f, 83.5f}, slow);  // side by side with the one before, for the last round's spare
+    m.spawn_points({{-3, 85}});
 
     m.flight({{-30, 24, 72}, {-18, 13, 22}, {-6, 8, -8}}, {0, 3, 42});
 }

@@ -8,7 +8,10 @@ namespace city {
 /// both flanks, and a plant deck 3 high with stairs on both sides closes it off from z = 60 to 68 and x = -10 to 10.
 /// Behind it the roof runs on to z = 90, with a stair hut in its left corner.
 void dress_tank_roof(Site& site);
-void dress_perch_roof(Site& site);  ///< a perch 3.4 high at (0, 0), a deck as high from z 12 to 42 on its right
+/// A perch 3.4 high at (0, 0), a deck as high from z 12 to 42 on its right, and the guards' quarters across the far end
+/// from x = -15 to the right edge and z = 76 to 82, with a strip behind them, to the roof's edge at z = 87, that the
+/// perch does not see and that opens only to the left.
+void dress_perch_roof(Site& site);
 
 /// A roof that steps up: the lower roof from (0, 0) to a penthouse 3.4 high from z = 47 to 77, reached by stairs at
 /// x = -9 and x = 13, whose top carries masts and dishes.

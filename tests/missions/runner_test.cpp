@@ -24,8 +24,6 @@ struct Watch {
     Ref<MoveAI> runner;
     float van_went = 0;
     Vec3 van_start{};
-    int van_frames = 0;
-    static constexpr int settled = 120;
 
     void look() {
         if (const auto camera = scenes::find("Escape camera")) escape_shown = escape_shown || camera->active();
@@ -36,10 +34,9 @@ struct Watch {
         runner_down = runner_down || (runner && runner->Stopnow);
         for (const auto& root : scenes::roots())
             if (root->name == "Van") {
-                // It settles on its wheels in the first moments of the opening flight.
                 const Vec3 at = root->child("Base")->position();
-                if (++van_frames == settled) van_start = at;
-                if (van_frames >= settled) van_went = std::max(van_went, glm::distance(at, van_start));
+                if (van_went == 0 && van_start == Vec3{}) van_start = at;
+                van_went = std::max(van_went, glm::distance(at, van_start));
             }
     }
 };

@@ -93,6 +93,11 @@ Vec3 Scenery::point_of(const Spot& spot) const {
     return {spot.x, height, spot.z};
 }
 
+bool Scenery::is_kept_clear(Vec3 point) const {
+    const Vec3 at = frame_.position + frame_.rotation * point;
+    return at.x >= grounds_.min.x && at.x <= grounds_.max.x && at.z >= grounds_.min.z && at.z <= grounds_.max.z;
+}
+
 void Scenery::finish() {
     for (const auto& [square, mesh] : meshes_)
         if (!mesh.empty()) root_.add_child("Scenery mesh").add<Model>(mesh.build()).fixed = true;

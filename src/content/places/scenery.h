@@ -59,6 +59,11 @@ public:
 
     /// The spot's point, against the root.
     Vec3 point_of(const Spot& spot) const;
+    /// Keeps the surroundings' scattered trees and houses off the ground that a layout's own props and people take,
+    /// given against the root, seen from above.
+    void keep_clear(Bounds grounds) { grounds_ = grounds; }
+    /// Whether a point in the current prop's space lies on that ground.
+    bool is_kept_clear(Vec3 point) const;
     /// Makes the meshes. Nothing is put after this.
     void finish();
 
@@ -79,5 +84,6 @@ private:
     MeshBuilder flats_;
     Frame frame_;
     std::vector<Floor> floors_;
+    Bounds grounds_;
     Random chance_{1};
 };

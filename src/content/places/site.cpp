@@ -35,12 +35,15 @@ void Site::restyle(Prop surroundings, std::function<void(Daylight&)> light) {
 Vec3 Site::world(Spot spot, float lift) const { return origin + scenery_.point_of(spot) + Vec3{0, lift, 0}; }
 
 void Site::finish() {
+    if (walked_.empty()) walkable({});
+    const Bounds walk_area{walked_.min - walk_margin, walked_.max + walk_margin};
+    // A site may reach past the square that the surroundings keep clear round their middle.
+    scenery_.keep_clear({walk_area.min - origin, walk_area.max - origin});
     const Vec3 middle{surroundings_.x, surroundings_.y.value_or(0), surroundings_.z};
     scenery_.put(own_surroundings_ ? own_surroundings_ : place_.surroundings, middle, surroundings_.heading);
     scenery_.finish();
 
-    if (walked_.empty()) walkable({});
-    ground_.add<NavMesh>().area = {walked_.min - walk_margin, walked_.max + walk_margin};
+    ground_.add<NavMesh>().area = walk_area;
 
     auto& day = ground_.add<Daylight>();
     if (own_light_)

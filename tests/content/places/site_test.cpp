@@ -6,6 +6,7 @@
 #include "content/places/shipyard/sites.h"
 #include "content/places/structures.h"
 #include "platform/nav/nav_mesh.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/model.h"
 #include "platform/scene/scenes.h"
@@ -13,11 +14,11 @@
 
 namespace {
 
-Object& build_site(const std::function<void(Site&)>& dress) {
+Object& build_site(const std::function<void(Site&)>& dress, const Place& place = shipyard_place()) {
     Ref<Object> root;
     scenes::assemble([&] {
         root = scenes::create("Site");
-        Site site(*root, shipyard_place());
+        Site site(*root, place);
         dress(site);
         site.finish();
     });
@@ -88,6 +89,36 @@ TEST(Site, EveryLowCoverHidesACrouchAndClearsAMuzzle) {
         };
         for (float x : {-1.1f, 0.f, 1.1f}) EXPECT_TRUE(stops(x, 1.05f)) << "cover " << i << " at " << x;
         EXPECT_FALSE(stops(0, 1.15f)) << "cover " << i;
+    }
+}
+
+// A site may run on far past the square that its place's surroundings keep clear round their middle: along the
+// street, or across it, short of the town's bridge.
+TEST(Site, TheSurroundingsStandNothingOnALongSitesGround) {
+    struct Case {
+        const char* place_name;
+        const Place& place;
+        Spot from, to;
+    };
+    for (const auto& [place_name, place, from, to] :
+         {Case{"desert", desert_place(), {-80, 0}, {80, 40}}, Case{"mountain", mountain_place(), {-30, -20}, {30, 150}},
+          Case{"jungle", jungle_place(), {-30, -20}, {30, 150}}}) {
+        Object& root = build_site(
+            [&](Site& site) {
+                site.walkable(from);
+                site.walkable(to);
+            },
+            place);
+        const Bounds ground = root.all_in_tree<NavMesh>()[0]->area;
+        int standing = 0;
+        for (const auto& box : root.all_in_tree<BoxCollider>()) {
+            const Bounds taken = box->world_bounds();
+            const Vec3 middle = taken.centre();
+            if (taken.max.y < 0.3f) continue;  // the ground itself
+            standing += middle.x > ground.min.x && middle.x < ground.max.x && middle.z > ground.min.z &&
+                        middle.z < ground.max.z;
+        }
+        EXPECT_EQ(standing, 0) << "in the " << place_name;
     }
 }
 

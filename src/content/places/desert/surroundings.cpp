@@ -86,7 +86,7 @@ void town(Scenery& scenery) {
     for (float x = -town_reach; x <= town_reach; x += block)
         for (float z = -town_reach; z <= town_reach; z += block) {
             const Vec2 at{x + chance.real(-1.5f, 1.5f), z + chance.real(-1.5f, 1.5f)};
-            if (keeps_clear(at)) continue;
+            if (keeps_clear(at) || scenery.is_kept_clear({at.x, 0, at.y})) continue;
             const bool near = std::max(std::abs(at.x), std::abs(at.y)) < 58;
             const int storeys = chance.integer(1, near ? 4 : 5);
             const Vec3 size{chance.real(9, 13), storeys * 3.2f, chance.real(9, 13)};

@@ -61,6 +61,7 @@ void forest(Scenery& scenery) {
             const Vec2 at{x + chance.real(-3, 3), z + chance.real(-3, 3)};
             const float edge = std::max(std::abs(at.x), std::abs(at.y));
             if (edge < Place::clear_reach + 5 || std::abs(at.x) < river_width / 2 + 3 || chance.chance(0.12f)) continue;
+            if (scenery.is_kept_clear({at.x, 0, at.y})) continue;
             const float height = chance.real(13, 22);
             if (edge < near_forest) {
                 scenery.put(chance.chance(0.25f) ? palm(height * 0.7f) : canopy_tree(height), {at.x, 0, at.y},

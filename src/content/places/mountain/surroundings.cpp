@@ -56,6 +56,7 @@ void forest(Scenery& scenery) {
             const Vec2 at{x + chance.real(-3, 3), z + chance.real(-3, 3)};
             const float edge = std::max(std::abs(at.x), std::abs(at.y));
             if (edge < Place::clear_reach + 6 || std::abs(at.x) < 7 || chance.chance(0.2f)) continue;
+            if (scenery.is_kept_clear({at.x, 0, at.y})) continue;
             const float height = chance.real(7, 13);
             if (edge < 70)
                 scenery.put(pine(height), {at.x, 0, at.y}, chance.real(0, 360));

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <algorithm>
+
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "platform/device/settings.h"
+#include "player/checkwaypoints.h"
+#include "player/disablecollider.h"
 #include "player/player.h"
 #include "playtest/autoplayer/menu_player.h"
 #include "playtest/shortcut.h"
@@ -49,3 +53,12 @@ inline void carry_a_late_kit() {
 inline constexpr auto level_and_seed = [](const auto& each) {
     return fmt::format("Level{}Seed{}", each.param.level, each.param.seed);
 };
+
+/// The cover points of the course, nearest first.
+inline List<Ref<Object>> course_stops() {
+    List<Ref<Object>> points;
+    for (const auto& point : Checkwaypoints::Mee->object().all_in_tree<Disablecollider>())
+        points.push_back(point->object());
+    std::ranges::sort(points, {}, [](const auto& point) { return point->position().z; });
+    return points;
+}

@@ -1,15 +1,11 @@
 // The radar post, a silent mission: won by take-downs and knives with no alarm raised; lost by one loud shot, or by
 // being seen on the way.
 
-#include <algorithm>
-
 #include "enemies/moveai.h"
 #include "flow/leveltarget.h"
 #include "missions/begin_mission.h"
 #include "missions/spotted.h"
 #include "platform/device/settings.h"
-#include "player/checkwaypoints.h"
-#include "player/disablecollider.h"
 #include "player/player.h"
 #include "playtest/autoplayer/autoplayer.h"
 #include "results/checklevelstatus.h"
@@ -26,15 +22,6 @@ struct Alarm {
 
     void look() { raised = raised || MoveAI::Isattacking; }
 };
-
-/// The cover points of the course, nearest first.
-List<Ref<Object>> stops() {
-    List<Ref<Object>> points;
-    for (const auto& point : Checkwaypoints::Mee->object().all_in_tree<Disablecollider>())
-        points.push_back(point->object());
-    std::ranges::sort(points, {}, [](const auto& point) { return point->position().z; });
-    return points;
-}
 
 struct Play {
     int level;
@@ -80,7 +67,7 @@ TEST(RadarPost, IsLostByOneLoudShot) {
 TEST(RadarPost, IsLostByRunningPastASentryWhoLooksAcrossTheWay) {
     Driver game;
     begin_mission(game, radar_post);
-    const List<Ref<Object>> course = stops();
+    const List<Ref<Object>> course = course_stops();
     game.tap(*course[0]);
     game.until([] { return Player::Mee->Ismeleeattack; }, 10, "the first take-down offered");
     game.tap(*course[1]);  // past the sentry, who looks out to his right

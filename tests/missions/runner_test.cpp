@@ -6,8 +6,6 @@
 #include "flow/leveltarget.h"
 #include "missions/begin_mission.h"
 #include "platform/scene/scenes.h"
-#include "player/checkwaypoints.h"
-#include "player/disablecollider.h"
 #include "player/player.h"
 #include "playtest/autoplayer/autoplayer.h"
 #include "results/checklevelstatus.h"
@@ -66,15 +64,6 @@ INSTANTIATE_TEST_SUITE_P(, RunnerStopped,
                                          Chase{motor_pool, 3, {1600, 720}}, Chase{motor_pool + 75, 4, {1280, 720}}),
                          level_and_seed);
 
-/// The cover points of the course, nearest first.
-List<Ref<Object>> stops() {
-    List<Ref<Object>> points;
-    for (const auto& point : Checkwaypoints::Mee->object().all_in_tree<Disablecollider>())
-        points.push_back(point->object());
-    std::ranges::sort(points, {}, [](const auto& point) { return point->position().z; });
-    return points;
-}
-
 // One shot from cover, at nothing, raises the alarm, but he holds behind his hut until the player comes up beside it;
 // the player then only waits.
 TEST(RunnerEscapes, OnceThePlayerIsBesideHisHutHeRunsForTheVanWhichDrivesHimAwayAndTheMissionIsLost) {
@@ -94,7 +83,7 @@ TEST(RunnerEscapes, OnceThePlayerIsBesideHisHutHeRunsForTheVanWhichDrivesHimAway
     ASSERT_TRUE(MoveAI::Isattacking);
     EXPECT_LT(glm::distance(runner->position(), hiding), 0.5f) << "the alarm alone sent him";
 
-    const List<Ref<Object>> course = stops();
+    const List<Ref<Object>> course = course_stops();
     ASSERT_GE(course.count(), 3);
     for (int i = 0; i < 3; ++i) {
         const Ref<Object> point = course[i];

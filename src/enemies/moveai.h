@@ -156,6 +156,8 @@ private:
     void cancel_cycle();
     void cover_step();
     void unhidden_step();
+    /// How far along the course the player stands past `z`; below zero short of it, and far below with no player.
+    float player_ahead_of(float z) const;
     bool player_has_passed() const;
     bool player_has_come_to(const Object& point) const;
 

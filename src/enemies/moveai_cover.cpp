@@ -1,5 +1,7 @@
 // How a soldier fights: he hides, stands up, fires and moves on.
 
+#include <limits>
+
 #include "enemies/moveai.h"
 #include "enemies/soldiering.h"
 #include "platform/anim/animator.h"
@@ -180,18 +182,18 @@ void MoveAI::cover_step() {
     }
 }
 
-bool MoveAI::player_has_passed() const {
-    if (!Playertarget || !Checkwaypoints::Mee) return false;
-    float ahead = Playertarget->position().z - object().position().z;
-    return Checkwaypoints::Mee->Playercount == 0 ? ahead > 0 : ahead < 0;
+float MoveAI::player_ahead_of(float z) const {
+    if (!Playertarget || !Checkwaypoints::Mee) return -std::numeric_limits<float>::infinity();
+    const float ahead = Playertarget->position().z - z;
+    return Checkwaypoints::Mee->Playercount == 0 ? ahead : -ahead;
 }
 
+bool MoveAI::player_has_passed() const { return player_ahead_of(object().position().z) > 0; }
+
 bool MoveAI::player_has_come_to(const Object& point) const {
-    if (!Playertarget || !Checkwaypoints::Mee) return false;
     // He crouches a step short of the point that he ran to, and a point can be passed by for one further on.
     constexpr float step_short = 1.5f;
-    const float ahead = Playertarget->position().z - point.position().z;
-    return (Checkwaypoints::Mee->Playercount == 0 ? ahead : -ahead) > -step_short;
+    return player_ahead_of(point.position().z) > -step_short;
 }
 
 void MoveAI::unhidden_step() {

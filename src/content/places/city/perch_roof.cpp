@@ -1,7 +1,7 @@
 // A broad roof watched from a machine room at its near end: a plant deck as high as the perch runs out ahead on the
 // right, and the roof's far half lies open below, with a tall tank, skylights and units to hide behind. Across its far
 // end stand the guards' quarters, from the right edge to the left flank, with a strip behind them that the perch
-// cannot see and a duct across the strip's left end.
+// cannot see.
 
 #include "content/places/city/city.h"
 #include "content/places/city/sites.h"
@@ -41,7 +41,7 @@ void dress_perch_roof(Site& site) {
     site.put(stain(2.2f, gravel), {{-9, 30}, {12, 58}});
 
     // The guards' quarters, whose door opens onto the strip behind. Those who come out walk the strip to its left end
-    // and round the duct there, in the perch's sight well before they meet anyone who has fallen at the corner.
+    // and round it, in the perch's sight well before they meet anyone who has fallen at the corner.
     site.put(penthouse({45, 3.4f, 6}), {7.5f, 79});
 
     site.walkable({-24, -8});
